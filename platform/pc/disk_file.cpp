@@ -1,0 +1,180 @@
+#include "platform/pc/disk_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <limits>
+#include <string>
+
+namespace makcen::platform::pc {
+namespace {
+
+using Status = struct stat;
+using Lock = struct flock;
+
+constexpr std::uint32_t last_position = std::numeric_limits<std::uint32_t>::max();
+constexpr mode_t new_file_permissions = 0666;
+
+Status status_of(int descriptor) {
+  Status status{};
+  ::fstat(descriptor, &status);
+  return status;
+}
+
+dos::Error open_error(int error, const std::filesystem::path& path) {
+  std::error_code ignored;
+  switch (error) {
+    case ENOENT:
+      return !path.has_parent_path() || is_directory(path.parent_path(), ignored)
+                 ? dos::Error::file_not_found
+                 : dos::Error::path_not_found;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return dos::Error::path_not_found;
+    case EMFILE:
+    case ENFILE: return dos::Error::too_many_open_files;
+    default: return dos::Error::access_denied;
+  }
+}
+
+template <class Transfer>
+ssize_t uninterrupted(Transfer transfer) {
+  ssize_t moved = transfer();
+  while (moved < 0 && errno == EINTR) moved = transfer();
+  return moved;
+}
+
+bool overlap(ByteRange a, ByteRange b) {
+  return a.offset < std::uint64_t{b.offset} + b.length &&
+         b.offset < std::uint64_t{a.offset} + a.length;
+}
+
+Lock make_lock(short type, ByteRange range) {
+  Lock lock{};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = range.offset;
+  lock.l_len = range.length;
+  return lock;
+}
+
+// Open-file-description locks belong to the handle, as in DOS, and not to the process.
+bool set_lock(int descriptor, short type, ByteRange range) {
+  const Lock lock = make_lock(type, range);
+  return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
+}
+
+dos::Error lock_error() {
+  return errno == EAGAIN || errno == EACCES ? dos::Error::lock_violation
+                                            : dos::Error::sharing_buffer_full;
+}
+
+dos::Error lock_exclusively(int descriptor, ByteRange range) {
+  if (set_lock(descriptor, F_WRLCK, range)) return dos::Error::none;
+  if (errno != EBADF) return lock_error();
+
+  // A file that may not be written takes only shared locks. Such a lock is as good as an exclusive
+  // one when everybody who takes it backs off on finding company.
+  if (!set_lock(descriptor, F_RDLCK, range)) return lock_error();
+  Lock rival = make_lock(F_WRLCK, range);
+  if (::fcntl(descriptor, F_OFD_GETLK, &rival) == 0 && rival.l_type == F_UNLCK) {
+    return dos::Error::none;
+  }
+  set_lock(descriptor, F_UNLCK, range);
+  return dos::Error::lock_violation;
+}
+
+}  // namespace
+
+dos::Result<std::unique_ptr<DiskFile>> DiskFile::open(std::string_view dos_path, Byte access,
+                                                      IfMissing if_missing) {
+  std::string path(dos_path);
+  std::ranges::replace(path, '\\', '/');
+
+  // An exclusive lock needs a descriptor that could write, so a reader asks for one as well.
+  // O_NONBLOCK keeps a named pipe from hanging the call.
+  const int flags = O_CLOEXEC | O_NONBLOCK | (if_missing == IfMissing::create ? O_CREAT : 0);
+  int descriptor = ::open(path.c_str(), O_RDWR | flags, new_file_permissions);
+  if (descriptor < 0 && errno != EISDIR && access == dos::read_only) {
+    descriptor = ::open(path.c_str(), O_RDONLY | flags, new_file_permissions);
+  }
+  if (descriptor < 0) {
+    const int error = errno;
+    return open_error(error, path);
+  }
+  return std::make_unique<DiskFile>(descriptor, access);
+}
+
+DiskFile::~DiskFile() {
+  // A forked child may still hold the description open, and with it the locks.
+  for (const ByteRange range : locks_) set_lock(descriptor_, F_UNLCK, range);
+  ::close(descriptor_);
+}
+
+bool DiskFile::is_same_file(const DiskFile& other) const {
+  const Status mine = status_of(descriptor_);
+  const Status theirs = status_of(other.descriptor_);
+  return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+}
+
+bool DiskFile::truncate() {
+  return !S_ISREG(status_of(descriptor_).st_mode) || ::ftruncate(descriptor_, 0) == 0;
+}
+
+// A file ends where its 32-bit position does.
+std::size_t DiskFile::reachable(std::size_t count) const {
+  return std::min<std::size_t>(count, last_position - position_);
+}
+
+dos::Result<Word> DiskFile::read(MutableBytes room) {
+  if (access_ == dos::write_only) return dos::Error::access_denied;
+  const ssize_t moved = uninterrupted(
+      [&] { return ::pread(descriptor_, room.data(), reachable(room.size()), position_); });
+  if (moved < 0) return dos::Error::read_fault;
+  position_ += low_word(moved);
+  return low_word(moved);
+}
+
+dos::Result<Word> DiskFile::write(Bytes data) {
+  if (access_ == dos::read_only) return dos::Error::access_denied;
+  const ssize_t moved = uninterrupted(
+      [&] { return ::pwrite(descriptor_, data.data(), reachable(data.size()), position_); });
+  if (moved < 0 && errno == ENOSPC) return 0;  // to DOS a full disk is a short write
+  if (moved < 0) return dos::Error::write_fault;
+  position_ += low_word(moved);
+  return low_word(moved);
+}
+
+dos::Result<std::uint32_t> DiskFile::seek(std::uint32_t offset, dos::Origin origin) {
+  switch (origin) {
+    case dos::Origin::start: return position_ = offset;
+    case dos::Origin::current: return position_ += offset;
+    case dos::Origin::end: {
+      const off_t size = std::min<off_t>(status_of(descriptor_).st_size, last_position);
+      return position_ = static_cast<std::uint32_t>(size) + offset;
+    }
+  }
+  return dos::Error::invalid_function;
+}
+
+dos::Error DiskFile::lock(ByteRange range) {
+  if (range.length == 0) return dos::Error::none;  // to fcntl this would mean the whole rest
+  if (std::ranges::any_of(locks_, [&](ByteRange held) { return overlap(held, range); })) {
+    return dos::Error::lock_violation;
+  }
+  const dos::Error error = lock_exclusively(descriptor_, range);
+  if (error == dos::Error::none) locks_.push_back(range);
+  return error;
+}
+
+dos::Error DiskFile::unlock(ByteRange range) {
+  if (std::erase(locks_, range) == 0) return dos::Error::lock_violation;
+  set_lock(descriptor_, F_UNLCK, range);
+  return dos::Error::none;
+}
+
+}  // namespace makcen::platform::pc
