@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "program/program.h"
+#include "tests/support/files.h"
+#include "tests/support/hook.h"
+#include "tests/support/other_station.h"
+
+namespace makcen::test {
+namespace {
+
+using dos::Error;
+using enum dos::LockOperation;
+using platform::pc::Printer;
+
+struct Dos : testing::Test {
+  TempDirectory directory;
+  std::string path = directory.write("data", "0123456789");
+  Machine machine;
+};
+
+TEST_F(Dos, ReadsWritesAndSeeksRealFiles) {
+  const Word file = dos::open(directory.path() + "\\data", dos::read_write).value;
+  Byte bytes[8];
+  EXPECT_EQ(dos::seek(file, static_cast<std::uint32_t>(-3), dos::Origin::end).value, 7);
+  EXPECT_EQ(dos::read(file, bytes).value, 3);
+  EXPECT_EQ(text_of({bytes, 3}), "789");
+  EXPECT_EQ(dos::seek(file, 0x10000, dos::Origin::current).value, 0x1000A);
+  EXPECT_EQ(dos::read(file, bytes).value, 0);
+  dos::seek(file, 9, dos::Origin::start);
+  EXPECT_EQ(dos::write(file, bytes_of("ab")).value, 2);
+  dos::close(file);
+  EXPECT_EQ(read_file(path), "012345678ab");
+
+  dos::close(dos::create(path, 0).value);
+  EXPECT_EQ(read_file(path), "");
+}
+
+TEST_F(Dos, GivesTheErrorCodesOfDos) {
+  EXPECT_EQ(dos::open(directory / "none", 0).error, Error{2});
+  EXPECT_EQ(dos::open(directory / "none\\data", 0).error, Error{3});
+  EXPECT_EQ(dos::open(directory.path(), 0).error, Error{5});
+  EXPECT_EQ(dos::write(9, bytes_of("x")).error, Error{6});
+  EXPECT_EQ(dos::write(dos::open(path, 0).value, bytes_of("x")).error, Error{5});
+  for (int handle = 6; handle < 20; ++handle) EXPECT_EQ(dos::open(path, 0).value, handle);
+  EXPECT_EQ(dos::open(path, 0).error, Error{4});
+
+  dos::terminate(0, host_exit_segment);
+  EXPECT_EQ(machine.dos.open_handles(), 0);
+}
+
+TEST_F(Dos, DoesNotCreateOverAnOpenFileByAnyName) {
+  std::filesystem::create_symlink(path, directory / "soft");
+  std::filesystem::create_hard_link(path, directory / "hard");
+  const dos::Handle open(dos::open(path, dos::deny_none).value);
+  for (const char* name : {"data", ".\\data", "soft", "hard"}) {
+    EXPECT_FALSE(dos::create(directory / name, 0)) << name;
+  }
+  EXPECT_EQ(read_file(path), "0123456789");
+  EXPECT_EQ(machine.dos.open_handles(), 1);
+}
+
+TEST_F(Dos, LocksAreExclusiveBetweenReadHandlesAndProcesses) {
+  const Word first = dos::open(path, dos::deny_none).value;
+  const Word second = dos::open(path, dos::deny_none).value;
+  ASSERT_EQ(dos::lock(first, lock, 100'000, 2), Error::none);
+  EXPECT_EQ(dos::lock(first, lock, 100'001, 1), Error{33});
+  EXPECT_EQ(dos::lock(second, lock, 100'001, 1), Error{33});
+  EXPECT_EQ(dos::lock(second, unlock, 100'000, 2), Error{33});
+  EXPECT_EQ(dos::lock(second, lock, 100'002, 1), Error::none);
+  EXPECT_FALSE(OtherStation(path, 100'000, F_RDLCK).got_lock());
+
+  dos::close(second);
+  EXPECT_FALSE(OtherStation(path, 100'000).got_lock());
+  EXPECT_EQ(dos::lock(first, unlock, 100'000, 2), Error::none);
+  const OtherStation other(path, 100'000);
+  EXPECT_TRUE(other.got_lock());
+  EXPECT_EQ(dos::lock(first, lock, 100'000, 1), Error{33});
+}
+
+TEST_F(Dos, RetriesALockUntilItIsFree) {
+  const Word file = dos::open(path, dos::deny_none).value;
+  OtherStation other(path, 5);
+  const std::jthread leaver([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    other.leave();
+  });
+  dos::set_sharing_retries(10'000, 1);
+  EXPECT_EQ(dos::lock(file, lock, 5, 1), Error::none);
+}
+
+TEST_F(Dos, PrinterIsCookedUntilMadeRawAndCanFail) {
+  Printer& printer = machine.printers.lpt[0];
+  EXPECT_EQ(dos::write(4, bytes_of("a\032b")).value, 1);
+  EXPECT_EQ(dos::get_device_info(4).value, 0x80);
+  dos::set_device_info(4, 0xA0);
+  EXPECT_EQ(dos::write(4, bytes_of("c\032d")).value, 3);
+  printer.fail_byte(2);
+  EXPECT_EQ(dos::write(4, bytes_of("efg")).value, 1);
+  printer.status = Printer::off_line;
+  EXPECT_EQ(dos::write(4, bytes_of("h")).error, Error{29});
+  EXPECT_EQ(printer.received, "ac\032de");
+}
+
+TEST_F(Dos, OutputStatusAsksTheBiosThroughItsVector) {
+  std::string asked;
+  const auto record = [&](Registers& call, Handler next) {
+    asked += std::to_string(call.ah()) + ':' + std::to_string(call.dx) + ' ';
+    next(call);
+  };
+  const Hook<Interrupt::printer> parallel(machine, record);
+  const Hook<Interrupt::serial> serial(machine, record);
+  const Word lpt3 = dos::open("LPT3", 1).value;
+  const Word com2 = dos::open("COM2", 1).value;
+
+  EXPECT_TRUE(dos::ready_for_output(lpt3) && dos::ready_for_output(com2));
+  EXPECT_EQ(asked, "2:2 3:1 ");
+  machine.printers.lpt[2].status = machine.printers.com[1].status = Printer::switched_off;
+  EXPECT_FALSE(dos::ready_for_output(lpt3) || dos::ready_for_output(com2));
+}
+
+}  // namespace
+}  // namespace makcen::test
