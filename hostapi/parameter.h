@@ -30,7 +30,9 @@ struct Parameter {
   Word kind = 0;    // as _parinfo reports it, when present
 };
 
-inline Parameter get_param(int n, Word mask, Parameter::Value default_value = 0) {
+// An object, so that another name for it keeps the default argument.
+inline constexpr auto get_param = [](int n, Word mask,
+                                     Parameter::Value default_value = 0) -> Parameter {
   using enum Parameter::Outcome;
   const Word actual = n <= _parinfo(0) ? _parinfo(n) : 0;
   if (actual == 0) return mask & may_be_absent ? Parameter{absent, default_value} : Parameter{};
@@ -41,6 +43,6 @@ inline Parameter get_param(int n, Word mask, Parameter::Value default_value = 0)
   if (accepted & kind::date) return {present, _parnd(n), actual};
   if (accepted & kind::logical) return {present, _parl(n) != 0, actual};
   return {};
-}
+};
 
 }  // namespace makcen::inline hostapi
