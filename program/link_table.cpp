@@ -9,6 +9,9 @@
 #include "printdrv/ports.h"
 #include "printdrv/setcprint.h"
 #include "printdrv/state.h"
+#include "textconv/bridge.h"
+#include "textconv/conversion.h"
+#include "textconv/strings.h"
 
 namespace makcen {
 namespace {
@@ -18,6 +21,7 @@ using platform::runtime::LinkTable;
 constexpr void (*module_resets[])() = {
     nation::reset_module,
     printdrv::reset_module,
+    textconv::reset_module,
 };
 
 constexpr LinkTable::Export exports[] = {
@@ -25,7 +29,18 @@ constexpr LinkTable::Export exports[] = {
     {"SETCPFONT", nation::SETCPFONT},
     {"SETCPKEYB", nation::SETCPKEYB},
     {"SETCPRINT", printdrv::SETCPRINT},
+    {"JQ_PREVOD", textconv::JQ_PREVOD},
+    {"JQ_FKOD", textconv::JQ_FKOD},
+    {"CHN", textconv::CHN},
+    {"STRREPL", textconv::STRREPL},
+    {"PK_GETSIZE", textconv::PK_GETSIZE},
+    {"PK_GETBUF", textconv::PK_GETBUF},
+    {"PK_SETBUF", textconv::PK_SETBUF},
+    {"PK_IMPLODE", textconv::PK_IMPLODE},
+    {"PK_EXPLODE", textconv::PK_EXPLODE},
 };
+
+constexpr LinkTable::Import imports[] = {{"R_DATA", &R_DATA}, {"W_DATA", &W_DATA}};
 
 // The order decides the INT 21h chain: the national module's hook comes to stand in front.
 constexpr Initialiser initialisation_list[] = {
@@ -42,7 +57,7 @@ constexpr ExitEntry exit_list[] = {nation::nation_exit_restore_font};
 constinit const LinkTable link_table = {
     .module_resets = module_resets,
     .exports = exports,
-    .imports = {},
+    .imports = imports,
     .initialisation_list = initialisation_list,
     .exit_list = exit_list,
     .error_text = nation::nation_error_text,
