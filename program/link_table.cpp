@@ -9,6 +9,7 @@
 #include "printdrv/ports.h"
 #include "printdrv/setcprint.h"
 #include "printdrv/state.h"
+#include "subindex/subntx.h"
 #include "textconv/bridge.h"
 #include "textconv/conversion.h"
 #include "textconv/strings.h"
@@ -38,6 +39,7 @@ constexpr LinkTable::Export exports[] = {
     {"PK_SETBUF", textconv::PK_SETBUF},
     {"PK_IMPLODE", textconv::PK_IMPLODE},
     {"PK_EXPLODE", textconv::PK_EXPLODE},
+    {"SUBNTX", subindex::SUBNTX},
 };
 
 constexpr LinkTable::Import imports[] = {{"R_DATA", &R_DATA}, {"W_DATA", &W_DATA}};

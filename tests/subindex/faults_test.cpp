@@ -1,0 +1,179 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/support/indexing.h"
+#include "tests/support/mutate.h"
+#include "tests/support/other_station.h"
+
+namespace makcen::test {
+namespace {
+
+using Faults = Indexing;
+
+constexpr off_t lock_byte = 1'000'000'000;
+
+TEST_F(Faults, WrongParametersAndNames) {
+  write_source(numbered_keys(5), 3);
+  std::filesystem::create_hard_link(source, directory / "link.ntx");
+  const std::string too_long(101, 'x');
+  const Value nil;
+  const std::pair<Arguments, int> cases[] = {
+      {{source, target}, -1},
+      {{source, target, "", "", "", nil, 1, 1}, -1},
+      {{source, 1, too_long}, -1},
+      {{source, target, nil}, -1},
+      {{source, target, "", nil, nil, nil, 1}, -1},
+      {{source, target, "", "", too_long, "NOBODY"}, -1},
+      {{1, target, "", 1, too_long}, -9},
+      {{1, target, "", too_long}, -9},
+      {{source, target, too_long}, -9},
+      {{directory / "none.ntx", target, ""}, -2},
+      {{source, directory / "no/target.ntx", ""}, -4},
+      {{source, source, ""}, -4},
+      {{source, directory / "link.ntx", ""}, -4},
+  };
+  for (const auto& one : cases) EXPECT_EQ(call(one.first), one.second) << &one - cases;
+  EXPECT_FALSE(std::filesystem::exists(target));
+}
+
+TEST_F(Faults, ADamagedSourceIsRefused) {
+  // Leaves at 1024 and 2048, and the root at 3072 with its two items at 4084 and 4072.
+  const std::string good = IndexWriter(numbered_keys(5), 4, 3).file;
+  const struct {
+    const char* what;
+    std::vector<std::array<std::size_t, 3>> edits;  // place, width, value
+    bool target_created;
+  } cases[] = {
+      {"no key", {{12, 2, 8}, {14, 2, 0}}, false},
+      {"item size", {{12, 2, 13}}, false},
+      {"capacity 1", {{18, 2, 1}}, false},
+      {"capacity beyond the page", {{18, 2, 73}}, false},
+      {"root in the header", {{4, 4, 0}}, true},
+      {"root between pages", {{4, 4, 1026}}, true},
+      {"child beyond the file", {{4072, 4, 4096}}, true},
+      {"count above the capacity", {{1024, 2, 4}}, true},
+      {"item across the page's end", {{1026, 2, 1013}}, true},
+      {"rightmost child across it", {{1030, 2, 1021}}, true},
+      {"cycle", {{4084, 4, 3072}}, true},
+      {"more visits than pages", {{2036, 4, 2048}}, true},
+  };
+  for (const auto& [what, edits, target_created] : cases) {
+    std::string bytes = good;
+    for (const auto& [place, width, value] : edits) put_number(bytes, place, width, value);
+    write_source(bytes);
+    EXPECT_EQ(subntx({"*"}), -3) << what;
+    EXPECT_EQ(std::filesystem::exists(target), target_created) << what;
+  }
+  write_source(good.substr(0, 1023));
+  EXPECT_EQ(subntx({"*"}), -3);
+}
+
+TEST_F(Faults, ATreeMayBeSixtyFourPagesDeep) {
+  std::string chain = IndexWriter({}, 4, 3).file;
+  for (int depth = 2; depth <= 65; ++depth) {
+    put_number(chain, chain.size() - 12, 4, chain.size());
+    chain += IndexWriter({}, 4, 3).file.substr(1024);
+    write_source(chain);
+    EXPECT_EQ(subntx({"*"}), depth <= 64 ? 0 : -3);
+  }
+}
+
+TEST_F(Faults, WhateverTheSourceHoldsTheResultIsACountOrMinusThree) {
+  Random random(6);
+  const std::string good = IndexWriter(numbered_keys(40), 4, 3).file;
+  int refused = 0;
+  for (int round = 0; round < 1500; ++round) {
+    // Only the two ends of a page hold anything.
+    std::string bytes = good;
+    const std::size_t at = random.below(bytes.size() / 1024) * 1024 + (round % 2 ? 0 : 1024 - 48);
+    bytes.replace(at, 24, random.mutate(bytes.substr(at, 48)).append(24, '\0'), 0, 24);
+    write_source(round % 10 ? bytes : random.mutate(bytes));
+    if (const std::int64_t result = subntx({"*"}); result == -3) {
+      ++refused;
+    } else {
+      const IndexKeys keys = read_keys(source_bytes);
+      ASSERT_EQ(result, keys.size());
+      ASSERT_TRUE(read_keys(read_file(target)) == keys);
+    }
+  }
+  EXPECT_GT(refused, 100);
+  EXPECT_LT(refused, 1400);
+}
+
+TEST_F(Faults, EachFileCallMayFail) {
+  constexpr Word source_handle = 5;
+  const IndexKeys keys = numbered_keys(24);  // the last leaf is rewritten
+  write_source(keys, 3);
+  int calls_to_failure = 0;
+  int expected = 0;
+  const Hook<Interrupt::dos> saboteur(machine, [&](Registers& call, Handler next) {
+    if (--calls_to_failure != 0) return next(call);
+    switch (call.ah()) {
+      case 0x3D: expected = -2; break;
+      case 0x3C: expected = -4; break;
+      case 0x3F:
+      case 0x40:
+      case 0x42: expected = call.bx == source_handle ? -3 : -6; break;
+      case 0x3E: next(call); break;
+      default: break;  // without a lock the build goes on
+    }
+    fail(call);
+  });
+
+  int n = 0;
+  do {
+    calls_to_failure = ++n;
+    expected = 24;
+    const std::int64_t result = subntx({"*"});
+    EXPECT_EQ(result, expected) << "call " << n;
+    EXPECT_TRUE(result < 0 || read_keys(read_file(target)) == keys) << "call " << n;
+  } while (calls_to_failure <= 0);
+  EXPECT_GT(n, 40);
+}
+
+TEST_F(Faults, TheFirstErrorEndsTheBuild) {
+  write_source(numbered_keys(26), 2);
+  int reads = 0;
+  int writes_after_failure = 0;
+  const Hook<Interrupt::dos> saboteur(machine, [&](Registers& call, Handler next) {
+    reads += call.ah() == 0x3F;
+    if (reads < 5 || (call.ah() != 0x3F && call.ah() != 0x40)) return next(call);
+    writes_after_failure += call.ah() == 0x40;
+    fail(call);
+  });
+  EXPECT_EQ(subntx({"*"}), -3);
+  EXPECT_EQ(writes_after_failure, 0);
+}
+
+TEST_F(Faults, TheSourceIsLockedWhileItIsRead) {
+  write_source(numbered_keys(1), 3);
+  int probes = 0;
+  program.define("PROBE", [&] { probes += !OtherStation(source, lock_byte).got_lock(); });
+  subntx({"*", "", "", "PROBE", 9});
+  EXPECT_EQ(probes, 1);
+  EXPECT_TRUE(OtherStation(source, lock_byte).got_lock());
+}
+
+TEST_F(Faults, ALockHeldElsewhereRefusesOrIsWaitedFor) {
+  write_source(numbered_keys(5), 3);
+  OtherStation other(source, lock_byte);
+  EXPECT_EQ(subntx({"*"}), -7);
+  EXPECT_EQ(subntx({"*", "", "", false, 0}), -7);
+  EXPECT_EQ(machine.dos.sharing_retries(), 3);
+  EXPECT_FALSE(std::filesystem::exists(target));
+
+  // DOS's own 65,535 retries are skipped, to see what the routine does when they run out.
+  int rounds = 0;
+  const Hook<Interrupt::dos> hurry(machine, [&](Registers& call, Handler next) {
+    if (call.ax == 0x440B && call.dx == 0xFFFF) call.dx = 0;
+    if (call.ax == 0x5C00 && ++rounds == 3) other.leave();
+    next(call);
+  });
+  EXPECT_EQ(subntx({"*", "", "", false, -1}), 5);
+  EXPECT_EQ(rounds, 3);
+  EXPECT_EQ(machine.dos.sharing_retries(), 3);
+}
+
+}  // namespace
+}  // namespace makcen::test
