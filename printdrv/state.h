@@ -91,7 +91,7 @@ struct Driver {
 // which a program that is itself a static object runs later than such a destructor would.
 union DriverStorage {
   constexpr DriverStorage() : driver() {}
-  ~DriverStorage() {}
+  ~DriverStorage() {}  // NOLINT(modernize-use-equals-default): that would delete it
 
   Driver driver;
 };

@@ -27,11 +27,14 @@ inline std::uint32_t record_number(const Byte* item) { return load32(item + chil
 
 }  // namespace item
 
+// A page opens with its count and then a table of the offsets of its items.
+constexpr std::size_t entry_offset(std::size_t i) { return (1 + i) * sizeof(Word); }
+
 // The sizes that the header fixes for every page.
 struct Geometry {
   // Where item i stands in a fresh page: behind the count and a table of capacity + 1 entries.
   std::size_t slot_offset(std::size_t i) const {
-    return (1 + capacity + 1) * sizeof(Word) + i * item_size;
+    return entry_offset(capacity + 1) + i * item_size;
   }
 
   bool is_sound() const {
@@ -73,30 +76,33 @@ struct Header {
 // A count n and a table that leads to n + 1 items. Of the last item only the child has a meaning.
 class Page {
  public:
-  Byte* bytes() const { return block_.get(); }
+  Byte* bytes() { return block_.get(); }
+  const Byte* bytes() const { return block_.get(); }
 
   std::size_t count() const { return load16(bytes()); }
   void set_count(std::size_t count) { store16(bytes(), low_word(count)); }
 
-  Byte* item(std::size_t i) const { return bytes() + load16(entry(i)); }
-  Byte* rightmost() const { return item(count()); }
+  Byte* item(std::size_t i) { return bytes() + entry(i); }
+  const Byte* item(std::size_t i) const { return bytes() + entry(i); }
+  Byte* rightmost() { return item(count()); }
+  const Byte* rightmost() const { return item(count()); }
 
   void lay_out(const Geometry& geometry) {
     for (std::size_t i = 0; i <= geometry.capacity; ++i) {
-      store16(entry(i), low_word(geometry.slot_offset(i)));
+      store16(bytes() + entry_offset(i), low_word(geometry.slot_offset(i)));
     }
   }
 
   bool is_well_formed(const Geometry& geometry) const {
     if (count() > geometry.capacity) return false;
     for (std::size_t i = 0; i < count(); ++i) {
-      if (load16(entry(i)) + geometry.item_size > page_size) return false;
+      if (entry(i) + geometry.item_size > page_size) return false;
     }
-    return load16(entry(count())) + item::child_size <= page_size;
+    return entry(count()) + item::child_size <= page_size;
   }
 
  private:
-  Byte* entry(std::size_t i) const { return bytes() + (1 + i) * sizeof(Word); }
+  std::size_t entry(std::size_t i) const { return load16(bytes() + entry_offset(i)); }
 
   ZeroedBlock block_ = grab_zeroed_block(page_size);
 };

@@ -15,7 +15,7 @@ Walker::Walker(Build& build, const File& source, Geometry geometry, Builder& bui
       page_count_(source.seek(0, dos::Origin::end) / page_size) {}
 
 void Walker::subntx_walk(Offset offset) {
-  const Page page;
+  Page page;
   if (!may_visit(offset) || !source_.seek_page(offset) || !source_.read_page(page.bytes()) ||
       !page.is_well_formed(geometry_)) {
     return build_.fail(Error::bad_source);

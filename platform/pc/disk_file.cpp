@@ -121,8 +121,9 @@ bool DiskFile::is_same_file(const DiskFile& other) const {
   return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
 }
 
-bool DiskFile::truncate() {
-  return !S_ISREG(status_of(descriptor_).st_mode) || ::ftruncate(descriptor_, 0) == 0;
+// A special file such as /dev/null cannot be truncated, and has no size to lose.
+bool DiskFile::truncate() const {
+  return status_of(descriptor_).st_size == 0 || ::ftruncate(descriptor_, 0) == 0;
 }
 
 // A file ends where its 32-bit position does.

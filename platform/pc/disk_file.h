@@ -24,7 +24,7 @@ class DiskFile final : public OpenFile {
 
   // True whatever names or links led to the two.
   bool is_same_file(const DiskFile& other) const;
-  bool truncate();
+  bool truncate() const;
 
   dos::Result<Word> read(MutableBytes room) override;
   dos::Result<Word> write(Bytes data) override;

@@ -64,8 +64,7 @@ class Value {
 // A value, or a variable passed by_reference.
 class Argument {
  public:
-  template <std::convertible_to<Value> T>
-  Argument(T&& value) : value_(std::forward<T>(value)) {}
+  Argument(std::convertible_to<Value> auto value) : value_(std::move(value)) {}
 
   friend Argument by_reference(Value& variable);
 

@@ -165,8 +165,8 @@ TEST(Implode, FindsMatchesAndRoundTripsWhateverThePieces) {
     const std::pair<std::string, std::size_t> data_and_limit[] = {
         {"a", 6},
         {std::string(100'000, '\0'), 700},
-        {farthest + farthest + farthest + farthest, dictionary * 8U / 5},
-        {too_far + too_far + too_far + too_far, dictionary * 7U},
+        {repeated(farthest, 4), dictionary * 8U / 5},
+        {repeated(too_far, 4), dictionary * 7U},
         {Samples().text(70'000), 55'000},
         {Samples().stock_records(12'288), 6'000},
     };

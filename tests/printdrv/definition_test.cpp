@@ -1,6 +1,6 @@
 #include <string>
 
-#include "tests/support/mutate.h"
+#include "tests/support/inputs.h"
 #include "tests/support/printing.h"
 
 namespace makcen::test {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "tests/support/indexing.h"
-#include "tests/support/mutate.h"
+#include "tests/support/inputs.h"
 #include "tests/support/other_station.h"
 
 namespace makcen::test {

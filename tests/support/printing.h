@@ -11,16 +11,11 @@
 #include "program/program.h"
 #include "tests/support/files.h"
 #include "tests/support/hook.h"
+#include "tests/support/inputs.h"
 
 namespace makcen::test {
 
 using platform::pc::Printer;
-
-inline std::string repeated(std::string_view text, std::size_t times) {
-  std::string result;
-  while (times-- > 0) result += text;
-  return result;
-}
 
 // A definition written on one line, with a bar for each line end.
 inline std::string lines(std::string_view text) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/mutate.h"
+#include "tests/support/inputs.h"
 #include "tests/support/slovak.h"
 
 namespace makcen::test {

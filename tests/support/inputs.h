@@ -1,13 +1,20 @@
-// Seeded random bytes and seeded damage. The engine alone is used, whose output is the same with
-// every standard library.
+// Makes up input: repeated text, seeded random bytes and seeded damage.
 #pragma once
 
 #include <cstddef>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace makcen::test {
 
+inline std::string repeated(std::string_view text, std::size_t times) {
+  std::string result;
+  while (times-- > 0) result += text;
+  return result;
+}
+
+// Uses the engine alone, whose output is the same with every standard library.
 class Random {
  public:
   explicit Random(unsigned seed) : engine_(seed) {}
