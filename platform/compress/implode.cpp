@@ -96,8 +96,8 @@ class Compressor {
   static constexpr unsigned pair_hash_bits = 11;
 
   // The effort, which trades speed for size.
-  static constexpr int longest_chain = 32;
-  static constexpr std::size_t long_enough_not_to_wait = 16;
+  static constexpr int longest_search = 32;
+  static constexpr std::size_t long_enough_not_to_wait = 64;
 
   struct Copy {
     std::size_t length = 0;
@@ -122,9 +122,9 @@ class Compressor {
 
   void compress_to(std::size_t end) {
     while (at_ < end) {
-      Copy copy = best_copy(at_);
+      Copy copy = best_copy(at_, shortest_copy);
       while (copy.length != 0 && copy.length < long_enough_not_to_wait) {
-        const Copy later = best_copy(at_ + 1);
+        const Copy later = best_copy(at_ + 1, copy.length);
         if (later.saving <= copy.saving) break;
         put_literal();
         copy = later;
@@ -138,19 +138,27 @@ class Compressor {
     }
   }
 
-  Copy best_copy(std::size_t place) {
+  // Looks only for copies of at least that length.
+  Copy best_copy(std::size_t place, std::size_t at_least) {
     while (indexed_ < place) index_next();
+    Copy best = search_chains(place, std::max<std::size_t>(at_least - 1, shortest_copy));
+    if (at_least == shortest_copy && best.length <= shortest_copy + 1) try_pair(best, place);
+    return best;
+  }
+
+  // A copy that beats the longest so far must hold the triple in which that one ends and fails. The
+  // search moves to that triple's chain, which in padded records is far shorter than a blank's.
+  Copy search_chains(std::size_t place, std::size_t longest) const {
     const Byte* const here = &window_[place];
     const std::size_t limit = std::min<std::size_t>(filled_ - place, longest_copy_written);
     const std::size_t reach = std::min(place, dictionary_size(dictionary_bits_));
-    const Word stamp = stamp_of(place);
 
     Copy best;
-    std::size_t longest = shortest_copy;
+    std::size_t anchor = 0;  // where, from here, the triple stands whose chain is followed
     std::size_t nearer = 0;
     Word candidate = last_triple_[triple_hash(here)];
-    for (int tries = longest_chain; tries > 0 && longest < limit; --tries) {
-      const std::size_t distance = low_word(stamp - candidate);
+    for (int tries = longest_search; tries > 0 && longest < limit; --tries) {
+      const std::size_t distance = low_word(stamp_of(place + anchor) - candidate);
       if (distance <= nearer || distance > reach) break;
       const Byte* const there = here - distance;
       if (load16(there + longest - 1) == load16(here + longest - 1)) {
@@ -159,18 +167,24 @@ class Compressor {
           keep_better(best, length, distance);
         }
       }
-      nearer = distance;
-      candidate = earlier_[candidate % earlier_.size()];
-    }
-
-    if (longest <= shortest_copy + 1 && limit >= shortest_copy) {
-      const std::size_t distance = low_word(stamp - last_pair_[pair_hash(here)]);
-      const std::size_t pair_reach = std::min(place, dictionary_size(shortest_copy_bits));
-      if (distance != 0 && distance <= pair_reach && load16(here - distance) == load16(here)) {
-        keep_better(best, shortest_copy, distance);
+      if (anchor == longest - 2) {
+        candidate = earlier_[candidate % earlier_.size()];
+        nearer = distance;
+      } else {
+        anchor = longest - 2;
+        candidate = last_triple_[triple_hash(here + anchor)];
+        nearer = 0;
       }
     }
     return best;
+  }
+
+  void try_pair(Copy& best, std::size_t place) const {
+    const Byte* const here = &window_[place];
+    const std::size_t distance = low_word(stamp_of(place) - last_pair_[pair_hash(here)]);
+    const std::size_t reach = std::min(place, dictionary_size(shortest_copy_bits));
+    if (distance == 0 || distance > reach || filled_ - place < shortest_copy) return;
+    if (load16(here - distance) == load16(here)) keep_better(best, shortest_copy, distance);
   }
 
   void keep_better(Copy& best, std::size_t length, std::size_t distance) const {
