@@ -91,7 +91,8 @@ RunVerdict nation_compare_run(const char* a, const char* b, Word length) {
   return {signed_word(a_first ? -1 : 1), low_word(length - at - 1)};
 }
 
-std::int16_t nation_compare(const char* a, const char* b, Word length) {
+// Every index operation comes through here: flattened, it is a leaf function of a few instructions.
+[[gnu::flatten]] std::int16_t nation_compare(const char* a, const char* b, Word length) {
   return nation_compare_run(a, b, length).verdict;
 }
 
