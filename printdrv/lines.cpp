@@ -17,9 +17,18 @@ namespace makcen::printdrv {
 namespace {
 
 struct Line {
+  bool has_overprints() const { return !overprinted.empty(); }
+
   Bytes text;               // without the line end
   Bytes overprinted;        // as far as its last accent
   std::optional<Byte> end;  // none when the data ran out
+  bool has_printables = false;
+};
+
+struct Pass {
+  Bytes text;
+  bool overprint;
+  std::size_t band = 0;
 };
 
 struct Run {
@@ -48,7 +57,9 @@ Run measure_run(Bytes text, StateWord state) {
   return run;
 }
 
-// Lives for one call of prn_process_lines. The error block can start another in its midst.
+// Lives for one call of prn_process_lines. At any byte the error block may run another, which moves
+// the paper and switches attributes. prn_state follows that, as it stands for the printer; what the
+// interrupted line needs in order to go on is in its Line, Pass and run.
 class LinePrinter {
  public:
   explicit LinePrinter(Bytes data) : data_(data) {}
@@ -57,20 +68,19 @@ class LinePrinter {
     start_job_if_due();
     while (place_ < data_.size()) {
       const Line line = prescan();
-      place_paper();
+      place_paper(line);
       prn_print_passes(line);
       if (line.end) end_line(*line.end);
-      publish_state();
     }
   }
 
  private:
   void start_job_if_due() {
-    if (driver.prn_state.has(boot_due)) prn_boot_downloads(out_);
-    if (!driver.prn_state.has(init_due)) return;
+    if (state_.has(boot_due)) prn_boot_downloads(out_);
+    if (!state_.has(init_due)) return;
     out_.prn_send_slot(definition.INIT);
-    driver.prn_state.assign(init_due | job_open, job_open);
-    if (definition.LF_DUP.empty()) driver.prn_state.set(paper_up);
+    state_.assign(init_due | job_open, job_open);
+    if (definition.LF_DUP.empty()) state_.set(paper_up);
   }
 
   std::optional<Byte> prn_next_byte() {
@@ -78,111 +88,108 @@ class LinePrinter {
     return data_[place_++];
   }
 
-  // Takes the next line and marks what it holds. Of its codes only the choice of line feed counts.
+  // Takes the next line. Of its codes only the choice of line feed takes effect yet.
   Line prescan() {
-    state_ = driver.prn_state;
-    state_.clear(overprints_on_line | printables_on_line);
     const std::size_t start = place_;
     Line line;
     while ((line.end = prn_next_byte()) && !prn_is_line_end(*line.end)) {
       line.text = data_.subspan(start, place_ - start);
       const Byte byte = line.text.back();
       if (prn_control_code(byte, state_)) continue;
-      state_.set(printables_on_line);
+      line.has_printables = true;
       if (prn_find_seq(byte, seq_record::overprint_pass).found) line.overprinted = line.text;
     }
-    if (!line.overprinted.empty()) state_.set(overprints_on_line);
-    publish_state();
     return line;
   }
 
   // Paper that is down and cannot be raised stays down, and the line goes without its accents.
-  void place_paper() {
-    if (state_.has(paper_up) == state_.has(overprints_on_line)) return;
-    if (!state_.has(paper_up) && definition.LF_DUP.empty()) return;
-    out_.prn_send_slot(state_.has(paper_up) ? definition.LF_DDN : definition.LF_DUP);
-    state_.toggle(paper_up);
-    publish_state();
+  void place_paper(const Line& line) {
+    if (state_.has(paper_up) && !line.has_overprints()) {
+      out_.prn_send_slot(definition.LF_DDN);
+      state_.clear(paper_up);
+    } else if (!state_.has(paper_up) && line.has_overprints() && !definition.LF_DUP.empty()) {
+      out_.prn_send_slot(definition.LF_DUP);
+      state_.set(paper_up);
+    }
   }
 
   void prn_print_passes(const Line& line) {
     StateWord start = state_;
-    // A line with nothing to print is not repeated, except to move the paper its share of a row.
-    const bool repeats = start.has(printables_on_line) || line.end == '\n';
-    const std::size_t passes = repeats ? definition.PASS : 1;
-
     if (start.has(paper_up)) {
-      repeat_pass(line.overprinted, passes);
+      repeat_pass(line, {line.overprinted, true});
       start.clear(paper_up);
-      return_to(start, definition.LF_DDN);
+      return_to(start, line, definition.LF_DDN);
     }
-    repeat_pass(line.text, passes);
+    repeat_pass(line, {line.text, false});
   }
 
-  // At least once.
-  void repeat_pass(Bytes text, std::size_t passes) {
+  // A line with nothing to print is not repeated, except to move the paper its share of a row.
+  void repeat_pass(const Line& line, Pass pass) {
     const StateWord start = state_;
-    print_pass(text, 0);
-    for (std::size_t band = 1; band < passes; ++band) {
-      return_to(start, definition.LF_LINE);
-      print_pass(text, band);
+    print_pass(pass);
+    if (!line.has_printables && line.end != '\n') return;
+    while (++pass.band < definition.PASS) {
+      return_to(start, line, definition.LF_LINE);
+      print_pass(pass);
     }
   }
 
   // Brings attributes and print head back to the start of the line, and moves the paper.
-  void return_to(StateWord start, Slot separator) {
+  void return_to(StateWord start, const Line& line, Slot separator) {
     if (!bit_image_mode()) prn_restore_attributes(out_, state_, start);
-    if (state_.has(printables_on_line)) out_.prn_buf_set_byte('\r');
+    if (line.has_printables) out_.prn_buf_set_byte('\r');
     out_.prn_buf_add_slot(separator);
     out_.prn_buf_flush();
-    state_ = start;
-    publish_state();
+    state_.assign(all_attributes | paper_up, start);
   }
 
-  void print_pass(Bytes text, std::size_t band) {
-    while (!text.empty()) {
-      const Run run = bit_image_mode() ? measure_run(text, state_) : Run{text.size(), 0, state_};
-      if (state_.has(paper_up) && state_.has(ULINE)) {  // accents are never underlined
-        out_.prn_send_slot(definition.ULINE[off]);
-        state_.clear(ULINE);
-        publish_state();
+  void print_pass(const Pass& pass) {
+    if (pass.overprint && state_.has(ULINE)) {  // accents are never underlined
+      out_.prn_send_slot(definition.ULINE[off]);
+      state_.clear(ULINE);
+    }
+    if (!bit_image_mode()) return print_text(pass);
+    for (Bytes rest = pass.text; !rest.empty();) rest = rest.subspan(print_run(rest, pass));
+  }
+
+  void print_text(const Pass& pass) {
+    const Byte pass_index = pass.overprint ? seq_record::overprint_pass : seq_record::base_pass;
+    for (const Byte byte : pass.text) {
+      if (pass.overprint && byte == uline_code) continue;
+      if (const auto control = prn_control_code(byte, state_)) {
+        state_.assign(all_attributes, control->state);
+        out_.prn_send_slot(control->sequence);
+      } else if (const SeqMatch match = prn_find_seq(byte, pass_index); match.found) {
+        out_.prn_send_slot(match.sequence);
+      } else {
+        out_.send_byte(pass.overprint ? ' ' : byte);
       }
-      if (run.columns > 0) {
-        prn_start_run(out_, run.attributes);
-        out_.prn_buf_add_word(run.columns);
-      }
-      for (const Byte byte : text.first(run.length)) print_byte(byte, band);
-      text = text.subspan(run.length);
     }
   }
 
-  void print_byte(Byte byte, std::size_t band) {
-    if (byte == uline_code && state_.has(paper_up)) return out_.prn_buf_flush();
-    if (const auto control = prn_control_code(byte, state_)) {
-      state_ = control->state;
-      publish_state();
-      if (!bit_image_mode()) out_.prn_send_slot(control->sequence);
-    } else if (bit_image_mode()) {
-      print_glyph(byte, band);
-    } else {
-      print_character(byte);
+  // Prints the first run of the text and gives its length. The run has its own attributes, since it
+  // must deliver the columns that its command announces. The command goes out with the first glyph.
+  std::size_t print_run(Bytes text, const Pass& pass) {
+    StateWord attributes = state_;
+    const Run run = measure_run(text, attributes);
+    if (run.columns > 0) {
+      prn_start_run(out_, run.attributes);
+      out_.prn_buf_add_word(run.columns);
     }
-  }
-
-  void print_character(Byte character) {
-    const bool overprint = state_.has(paper_up);
-    const SeqMatch match =
-        prn_find_seq(character, overprint ? seq_record::overprint_pass : seq_record::base_pass);
-    if (match.found) return out_.prn_send_slot(match.sequence);
-    out_.send_byte(overprint ? ' ' : character);
-  }
-
-  // The run's command waits in the output buffer and goes out with its first glyph.
-  void print_glyph(Byte character, std::size_t band) {
-    const SeqMatch match = prn_find_seq(character, seq_record::base_pass);
-    const Byte glyph = state_.has(paper_up) ? match.overprint_glyph : match.glyph;
-    prn_glyph_columns(out_, {glyph, band, 1, prn_glyph_width(state_)}, state_);
-    out_.prn_buf_flush();
+    for (const Byte byte : text.first(run.length)) {
+      if (pass.overprint && byte == uline_code) {
+        out_.prn_buf_flush();
+      } else if (const auto control = prn_control_code(byte, attributes)) {
+        attributes = control->state;
+        state_.assign(all_attributes, attributes);
+      } else {
+        const SeqMatch match = prn_find_seq(byte, seq_record::base_pass);
+        const Byte glyph = pass.overprint ? match.overprint_glyph : match.glyph;
+        prn_glyph_columns(out_, {glyph, pass.band, 1, prn_glyph_width(attributes)}, attributes);
+        out_.prn_buf_flush();
+      }
+    }
+    return run.length;
   }
 
   // A line feed stops at the height of the next row's accents.
@@ -202,21 +209,16 @@ class LinePrinter {
   }
 
   void end_job() {
-    if (!driver.prn_state.has(job_open) || definition.EXIT.empty()) return;
+    if (!state_.has(job_open) || definition.EXIT.empty()) return;
     out_.prn_send_slot(definition.EXIT);
-    driver.prn_state.assign(job_bits, boot_due | init_due);
+    state_.assign(job_bits, boot_due | init_due);
   }
 
-  // Follows every change of state_, since the next byte may be the one that ends the write.
-  void publish_state() const { driver.prn_state.assign(~job_bits, state_); }
+  static constexpr StateWord& state_ = driver.prn_state;
 
   Bytes data_;
   std::size_t place_ = 0;
   OutputBuffer out_;
-
-  // The line's own attributes, paper position and marks, safe from what the error block prints. The
-  // job bits are read and written in prn_state alone, where the timer sets one of them.
-  StateWord state_;
 };
 
 }  // namespace

@@ -43,10 +43,8 @@ inline constexpr unsigned WIDE = 0x20;
 inline constexpr unsigned ULINE = 0x40;
 inline constexpr unsigned enlarged = 0x80;  // set exactly when WIDE or HIGH is
 inline constexpr unsigned all_attributes = 0xFF;
-// the line,
+// the paper,
 inline constexpr unsigned paper_up = 0x0100;  // the head stands where accents are printed
-inline constexpr unsigned overprints_on_line = 0x0200;
-inline constexpr unsigned printables_on_line = 0x0800;
 // and the job.
 inline constexpr unsigned boot_due = 0x2000;  // with the downloads
 inline constexpr unsigned init_due = 0x4000;

@@ -89,7 +89,7 @@ TEST_F(PrintError, ALineSurvivesWhatTheErrorBlockPrints) {
   std::string before_error;
   answer(Verdict::retry, [&] {
     before_error = printer.take();
-    EXPECT_TRUE(print("ERROR \202\r\n").ends_with("ERROR e\r<lf>"));
+    EXPECT_TRUE(print("ERROR \202\r").ends_with("ERROR e\r"));
   });
   for (const char* buffer : {"BUFFER 0", "BUFFER 1"}) {
     for (std::size_t n = 7; n <= output.find("b\r") + 2; ++n) {
@@ -99,6 +99,22 @@ TEST_F(PrintError, ALineSurvivesWhatTheErrorBlockPrints) {
       EXPECT_EQ(before_error + after_error, output) << n;
     }
   }
+}
+
+TEST_F(PrintError, TheDriverKnowsWhatTheErrorBlockDidToThePrinter) {
+  answer(Verdict::retry, [&] { program.print("\2!\r\n"); });
+  load(definition);
+  printer.fail_byte(8);
+  EXPECT_EQ(print("abc\r"), "<boot>a<B!\r<lf>bc\r");
+  EXPECT_EQ(print("\2x"), "<down>B>x");
+}
+
+TEST_F(PrintError, ARunDeliversTheColumnsThatItAnnounced) {
+  directory.write("F", std::string(256, '#'));
+  answer(Verdict::retry, [&] { program.print("\17"); });
+  load(R"(FONT "F"|HEIGHT 1|SIZE 1|PASS 1)");
+  printer.fail_byte(3);
+  EXPECT_EQ(print("abc"), std::string("\3\0###", 5));
 }
 
 TEST_F(PrintError, ALoadInTheErrorBlockGivesTheWriteUp) {
