@@ -13,16 +13,18 @@ struct ControlCode {
 
 // In code order, which is the order in which attributes are restored. Pica is no attribute, but the
 // absence of all of them.
+// clang-format off
 constexpr ControlCode control_code_table[] = {
-    {0x01, ELITE, definition.ELITE},      //
-    {0x02, BOLD, definition.BOLD},        //
-    {0x03, CONDENS, definition.CONDENS},  //
-    {0x04, ITALIC, definition.ITALIC},    //
-    {0x0E, 0, definition.PICA},           //
-    {0x0F, WIDE, definition.WIDE},        //
-    {0x10, HIGH, definition.HIGH},        //
-    {uline_code, ULINE, definition.ULINE},
+    {0x01,       ELITE,   definition.ELITE},
+    {0x02,       BOLD,    definition.BOLD},
+    {0x03,       CONDENS, definition.CONDENS},
+    {0x04,       ITALIC,  definition.ITALIC},
+    {0x0E,       0,       definition.PICA},
+    {0x0F,       WIDE,    definition.WIDE},
+    {0x10,       HIGH,    definition.HIGH},
+    {uline_code, ULINE,   definition.ULINE},
 };
+// clang-format on
 
 Control apply_to_bit_image(const ControlCode& entry, StateWord state) {
   if (entry.mask == 0) state.clear(all_attributes);

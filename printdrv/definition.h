@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 
 #include "hostapi/dos.h"
 #include "hostapi/memory.h"
@@ -47,10 +49,10 @@ enum class LoadCode : std::int16_t {
   unknown_keyword = -1,
   bad_character_literal = -2,
   number_expected = -3,
-  excess_text = -4,
+  excess_text = -4,  // behind the values, or beyond the limits of a sequence or of the records
   unclosed_string = -5,
   inconsistent_font = -6,
-  no_memory = -7,
+  no_memory = -7,  // for a glyph file too large to preload
 };
 
 // Ends a load. It does not leave prn_load_definition.
@@ -58,6 +60,11 @@ struct LoadFailure {
   LoadCode code;
   Word line = 0;  // of a syntax error
 };
+
+// The host stops the program rather than refuse memory, so prn_alloc cannot fail.
+using prn_free = FreeFixedBlock;
+using Block = std::unique_ptr<Byte[], prn_free>;
+inline Block prn_alloc(std::size_t size) { return grab_block(size); }
 
 inline constexpr std::size_t line_buffer_size = 384;
 
@@ -90,16 +97,12 @@ struct Definition {
   std::size_t first_seq_record = 0;
   std::array<std::array<SeqMatch, 256>, 2> seq_index{};  // by pass index and character
 
-  FixedBlock definition_buffer;
-  dos::Handle glyph_file;   // without PRELOAD
-  FixedBlock glyph_buffer;  // with PRELOAD: the whole file
+  Block definition_buffer;
+  dos::Handle glyph_file;  // without PRELOAD
+  Block glyph_buffer;      // with PRELOAD: the whole file
   Word glyph_buffer_size = 0;
-  FixedBlock line_buffer;  // with BUFFER
+  Block line_buffer;  // with BUFFER
   Word line_buffer_fill = 0;
 };
-
-// The block goes back to the host with its owner.
-inline FixedBlock prn_alloc(std::size_t size) { return grab_block(size); }
-inline void prn_free(FixedBlock& block) { block.reset(); }
 
 }  // namespace makcen::printdrv

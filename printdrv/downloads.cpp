@@ -19,6 +19,7 @@ Slot item_suffix() { return definition.CHDEF[2]; }
 void download_codes(OutputBuffer& out) {
   const Bytes codes = definition.bytes(definition.CHSET[0]);
   const Bytes glyphs = definition.bytes(definition.CHSET[1]);
+  // The number byte is signed, and a code is sent at least once.
   const int repeats = std::max<int>(static_cast<std::int8_t>(item_number()), 1);
 
   for (std::size_t i = 0; i < codes.size(); ++i) {

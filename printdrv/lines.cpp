@@ -9,7 +9,6 @@
 #include "printdrv/bit_image.h"
 #include "printdrv/control_codes.h"
 #include "printdrv/downloads.h"
-#include "printdrv/load.h"
 #include "printdrv/output.h"
 #include "printdrv/state.h"
 
@@ -38,6 +37,12 @@ struct Run {
 };
 
 bool bit_image_mode() { return driver.prn_flags.has(flag::bit_image); }
+
+// The first record for that character and pass. Without one the glyphs are the character and blank.
+SeqMatch prn_find_seq(Byte character, Byte pass_index) {
+  const SeqMatch& match = definition.seq_index[pass_index][character];
+  return match.found ? match : SeqMatch{false, {}, character, ' '};
+}
 
 // A run ends after the code that switches CONDENS, or before its column count would overflow.
 Run measure_run(Bytes text, StateWord state) {

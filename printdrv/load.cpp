@@ -5,15 +5,13 @@
 
 #include "printdrv/glyph_file.h"
 #include "printdrv/parser.h"
+#include "printdrv/state.h"
 
 namespace makcen::printdrv {
 namespace {
 
 void prn_reset_definition() {
-  prn_free(definition.definition_buffer);
-  prn_free(definition.line_buffer);
-  prn_free(definition.glyph_buffer);
-  definition = Definition();
+  definition = Definition();  // gives its blocks back and closes its file
   driver.prn_flags = 0;
   driver.prn_current_lf = {};
   ++driver.generation;
@@ -80,6 +78,7 @@ void prn_finish_definition(std::string_view directory) {
 
 void load(std::string_view text, std::string_view directory) {
   const std::size_t size = prn_parse_pass(text, ParsePass::measure, 0);
+  // A text without a keyword loads nothing, but has no fault to report either.
   if (!driver.prn_flags.has(flag::loaded)) throw LoadFailure{LoadCode::ok};
 
   definition.definition_buffer = prn_alloc(size);

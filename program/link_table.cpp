@@ -46,10 +46,8 @@ constexpr LinkTable::Import imports[] = {{"R_DATA", &R_DATA}, {"W_DATA", &W_DATA
 
 // The order decides the INT 21h chain: the national module's hook comes to stand in front.
 constexpr Initialiser initialisation_list[] = {
-    printdrv::prn_init_dos_hook,     //
-    printdrv::prn_init_timer_hook,   //
-    printdrv::prn_init_detect_port,  //
-    nation::nation_init_dos_hook,   nation::nation_init_kbd_vector, nation::nation_init_video_mode,
+    printdrv::prn_init_dos_hook,  printdrv::prn_init_timer_hook,  printdrv::prn_init_detect_port,
+    nation::nation_init_dos_hook, nation::nation_init_kbd_vector, nation::nation_init_video_mode,
 };
 
 constexpr ExitEntry exit_list[] = {nation::nation_exit_restore_font};
