@@ -53,7 +53,7 @@ Offset Builder::return_separator_to_leaf() {
       target_.seek(0, dos::Origin::end) != end_) {
     build_.fail(Error::cannot_write_target);
   }
-  leaf.set_count(0);
+  leaf.set_count(0);  // it is in the file, and must not be appended again
   return item::child(separator);
 }
 

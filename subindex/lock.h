@@ -22,7 +22,7 @@ class SourceLock {
 
  private:
   Word handle_;
-  bool refused_;
+  bool refused_ = false;
 };
 
 }  // namespace makcen::subindex

@@ -18,12 +18,12 @@ inline constexpr Offset no_page = 0;
 // An item is the page of the keys before it, a record number and a key.
 namespace item {
 
-inline constexpr std::size_t child_size = 4;
+inline constexpr std::size_t record_offset = 4;
 inline constexpr std::size_t key_offset = 8;
 
 inline Offset child(const Byte* item) { return load32(item); }
 inline void set_child(Byte* item, Offset page) { store32(item, page); }
-inline std::uint32_t record_number(const Byte* item) { return load32(item + child_size); }
+inline std::uint32_t record_number(const Byte* item) { return load32(item + record_offset); }
 
 }  // namespace item
 
@@ -95,10 +95,10 @@ class Page {
 
   bool is_well_formed(const Geometry& geometry) const {
     if (count() > geometry.capacity) return false;
-    for (std::size_t i = 0; i < count(); ++i) {
+    for (std::size_t i = 0; i <= count(); ++i) {
       if (entry(i) + geometry.item_size > page_size) return false;
     }
-    return entry(count()) + item::child_size <= page_size;
+    return true;
   }
 
  private:

@@ -41,10 +41,10 @@ void Walker::walk_items(const Page& page) {
     const Bytes key(current + item::key_offset, geometry_.key_size);
     const auto [side, orders_agree] = subntx_in_range(key, build_.range);
 
-    if (side != Side::above) range_reached_ = true;
+    if (side != Side::above) met_key_not_above_ = true;
     if (side == Side::below && orders_agree) continue;
     walk_child(current);
-    if (side == Side::above && orders_agree && range_reached_) return;
+    if (side == Side::above && orders_agree && met_key_not_above_) return;
     if (side == Side::inside && build_.ok() && is_wanted(current, key)) {
       builder_.subntx_accept(current);
     }

@@ -32,7 +32,7 @@ class Walker {
   std::size_t pages_visited_ = 0;
   std::array<Offset, deepest> path_{};
   std::size_t depth_ = 0;
-  bool range_reached_ = false;  // a key at or below the range has been met
+  bool met_key_not_above_ = false;  // until then, no key above the range stops a page
 };
 
 }  // namespace makcen::subindex

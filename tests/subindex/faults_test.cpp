@@ -54,7 +54,7 @@ TEST_F(Faults, ADamagedSourceIsRefused) {
       {"child beyond the file", {{4072, 4, 4096}}, true},
       {"count above the capacity", {{1024, 2, 4}}, true},
       {"item across the page's end", {{1026, 2, 1013}}, true},
-      {"rightmost child across it", {{1030, 2, 1021}}, true},
+      {"rightmost item across it", {{1030, 2, 1013}}, true},
       {"cycle", {{4084, 4, 3072}}, true},
       {"more visits than pages", {{2036, 4, 2048}}, true},
   };
