@@ -131,6 +131,7 @@ class Expander {
  private:
   enum class Stop { needs_input, window_full, stream_ended, bad_distance };
 
+  // The dictionary, and as much new output as the work area has room for.
   static constexpr std::size_t window_limit = largest_dictionary + 5632;
 
   // Works on copies, which unlike members the compiler can keep in registers across byte stores.

@@ -54,7 +54,7 @@ void Adapter::set_mode(Byte mode) {
   const Byte keep = mode & bios::keep_video_memory;
   if (!keep) screen.clear();
   bios::video_mode() = mode ^ keep;
-  bios::video_control() = keep;
+  bios::video_control() = low_byte((bios::video_control() & ~bios::keep_video_memory) | keep);
   cursor.position = 0;
   font_block = 0;
 

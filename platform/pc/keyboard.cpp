@@ -24,7 +24,13 @@ void set_bits(Byte& flags, Byte bits, bool on) {
   flags = low_byte(on ? flags | bits : flags & ~bits);
 }
 
+constexpr Byte keypad_minus = 0x4A;
+constexpr Byte keypad_plus = 0x4E;
+
+// Ctrl gives a character with letters only, and the keypad has no NumLock.
 Byte character_of(Byte key, Byte flags) {
+  if (key == keypad_minus) return '-';
+  if (key == keypad_plus) return '+';
   if (key >= plain_keys.size() || flags & shift::alt) return 0;
   const Byte plain = low_byte(plain_keys[key]);
   const bool letter = ascii::is_lower(plain);

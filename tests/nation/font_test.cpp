@@ -129,6 +129,7 @@ TEST(Font, ExitRestoresModeAndRomFontAndKeepsScreenAndCursor) {
     machine.adapter.screen = "Sklad";
     machine.adapter.cursor = {.position = 0x0A05, .shape = 0x0107};
     machine.adapter.font_block = 4;
+    machine.data_area[0x87] = 0x60;
     ASSERT_EQ(program.call("SETCPFONT"), true);
     EXPECT_EQ(machine.adapter.cursor.shape, 0x0107);
     EXPECT_EQ(machine.adapter.font_block, 0);
@@ -137,7 +138,7 @@ TEST(Font, ExitRestoresModeAndRomFontAndKeepsScreenAndCursor) {
   EXPECT_EQ(machine.adapter.screen, "Sklad");
   EXPECT_EQ(machine.adapter.cursor.position, 0x0A05);
   EXPECT_EQ(machine.data_area[0x49], 3);
-  EXPECT_EQ(machine.data_area[0x87], 0);
+  EXPECT_EQ(machine.data_area[0x87], 0x60);
   {
     Program program(machine);
     bios::set_video_mode(2);

@@ -22,6 +22,7 @@ TEST(Pc, BiosTurnsScanCodesIntoKeyWords) {
       {{0xE0, 0x1C}, 0xE00D},
       {{0xE0, 0x2A, 0xE0, 0x48}, 0x48E0},
       {{0x3B}, 0x3B00},
+      {{0x4E}, 0x4E2B},
   };
   for (const auto& [scan_codes, key] : cases) {
     Machine machine;
