@@ -41,6 +41,7 @@ Byte base_letter(Byte letter) { return tab_base_letter[letter]; }
 
 void SETCP() {
   const Parameter page = nation_get_param(1, kind::numeric | may_be_absent);
+  if (page.rejected()) return _retl(false);
   if (page.absent()) return _retni(signed_word(state.cp_header.code_page));
   const Word number = low_word(page.number());
   if (number != kamenicky && number != latin2) return _retl(false);

@@ -129,6 +129,7 @@ const char* nation_display_text(const char* stored) {
   return buffer.data();
 }
 
+// A rejected parameter counts as 0, the empty message.
 void nation_message_text() {
   _retc(display_entry(nation_messages, low_word(nation_get_param(1, kind::numeric).number())));
 }
