@@ -79,6 +79,7 @@ void compare_sizes(const std::string& what, std::size_t ours, const std::string&
 
 void expect_no_allocation(const std::string& what, const std::function<void()>& work) {
   const std::size_t before = allocations();
+  require(before != 0, "allocations are not being counted");
   work();
   const auto made = static_cast<double>(allocations() - before);
   figures.push_back({what, "", "", 0, made, 0});
