@@ -4,6 +4,7 @@
 // without a prefix.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -43,6 +44,18 @@ constexpr void store16(Byte* at, Word value) {
 constexpr void store32(Byte* at, std::uint32_t value) {
   store16(at, low_word(value));
   store16(at + 2, high_word(value));
+}
+
+// The first position at which two runs of one length differ, or that length.
+inline std::size_t first_difference(Bytes a, Bytes b) {
+  constexpr std::size_t stride = sizeof(std::uint64_t);
+  std::size_t at = 0;
+  for (; at + stride <= a.size(); at += stride) {
+    const std::uint64_t difference = load64(&a[at]) ^ load64(&b[at]);
+    if (difference != 0) return at + static_cast<std::size_t>(std::countr_zero(difference)) / 8;
+  }
+  while (at < a.size() && a[at] == b[at]) ++at;
+  return at;
 }
 
 inline Bytes bytes_of(std::string_view text) {

@@ -1,7 +1,6 @@
 #include "nation/collation.h"
 
 #include <array>
-#include <bit>
 #include <compare>
 
 #include "hostapi/runtime.h"
@@ -27,18 +26,6 @@ constexpr std::array<Word, 256> weights = [] {
   for (std::size_t byte = 0; byte < table.size(); ++byte) table[byte] = weigh(page, low_byte(byte));
   return table;
 }();
-
-// The first position at which two runs of one length differ, or that length.
-inline std::size_t first_difference(Bytes a, Bytes b) {
-  constexpr std::size_t stride = sizeof(std::uint64_t);
-  std::size_t at = 0;
-  for (; at + stride <= a.size(); at += stride) {
-    const std::uint64_t difference = load64(&a[at]) ^ load64(&b[at]);
-    if (difference != 0) return at + static_cast<std::size_t>(std::countr_zero(difference)) / 8;
-  }
-  while (at < a.size() && a[at] == b[at]) ++at;
-  return at;
-}
 
 Order compare_bytes(Bytes a, Bytes b) {
   const std::size_t at = first_difference(a, b);

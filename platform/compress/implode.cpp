@@ -1,7 +1,6 @@
 // A hash-chain matcher that weighs copies by the bits they save and looks one byte ahead for a
 // better one. Its output depends on the data alone, not on the pieces in which the data arrives.
 #include <array>
-#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -58,18 +57,6 @@ class BitWriter {
   std::size_t filled_ = 0;
   std::array<Byte, 2048> output_;
 };
-
-constexpr std::size_t stride = sizeof(std::uint64_t);
-
-// Reads up to a stride beyond the limit.
-inline std::size_t common_length(const Byte* a, const Byte* b, std::size_t limit) {
-  for (std::size_t length = 0; length < limit; length += stride) {
-    if (const std::uint64_t difference = load64(a + length) ^ load64(b + length)) {
-      return std::min(limit, length + static_cast<std::size_t>(std::countr_zero(difference)) / 8);
-    }
-  }
-  return limit;
-}
 
 class Compressor {
  public:
@@ -162,7 +149,8 @@ class Compressor {
       if (distance <= nearer || distance > reach) break;
       const Byte* const there = here - distance;
       if (load16(there + longest - 1) == load16(here + longest - 1)) {
-        if (const std::size_t length = common_length(here, there, limit); length > longest) {
+        const std::size_t length = first_difference({here, limit}, {there, limit});
+        if (length > longest) {
           longest = length;
           keep_better(best, length, distance);
         }
@@ -228,7 +216,8 @@ class Compressor {
   std::size_t indexed_ = 0;  // places in the window
   std::size_t at_ = 0;
   std::size_t filled_ = 0;
-  std::array<Byte, window_size + stride> window_{};
+  std::array<Byte, window_size + sizeof(std::uint32_t)>
+      window_{};  // a hash may read beyond the data
 
   // The index holds stamps: places in the whole input, modulo 65,536. It needs no care when the
   // window slides, because a stale stamp is only a bad guess, and every guess is compared.
