@@ -1,7 +1,6 @@
 #include "nation/characters.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "nation/state.h"
 
@@ -25,15 +24,9 @@ Word skip(const char* text, Word length, Word position, auto passes) {
   return position;
 }
 
-// Identifiers are ASCII only. Both tests give an accepted byte back in upper case.
-std::optional<Byte> ident_next_char(Byte byte) {
-  if (!ascii::is_name_char(byte)) return std::nullopt;
-  return ascii::to_upper(byte);
-}
-
-std::optional<Byte> ident_first_char(Byte byte) {
-  return ascii::is_digit(byte) ? std::nullopt : ident_next_char(byte);
-}
+// Identifiers are ASCII only.
+bool ident_next_char(Byte byte) { return ascii::is_name_char(byte); }
+bool ident_first_char(Byte byte) { return ident_next_char(byte) && !ascii::is_digit(byte); }
 
 Word identifier_length(const char* text, Word length) {
   if (length == 0 || !ident_first_char(low_byte(text[0]))) return 0;
