@@ -48,10 +48,29 @@ void use_every_entry(Machine& machine) {
   nation_upper_buffer(text, text, 7);
   nation_lower_buffer(text, text, 7);
   nation_copy_identifier(text, 7, name);
-  nation_char_class(0x9F);
+  for (const auto entry : {nation_upper_char, nation_lower_char, nation_char_class}) entry(0x9F);
+  for (const auto entry : {nation_is_identifier, nation_trimmed_length, nation_leading_blanks,
+                           nation_number_prefix_length}) {
+    entry(text, 7);
+  }
+  nation_put_char(text, nation_prev_pos(text, 7, 1),
+                  nation_get_char(text, nation_next_pos(text, 7, 0)));
+
   nation_compare(text, name, 6);
-  nation_month_name(1);
-  nation_error_text(332);
+  const Byte page[] = {1, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'k'};  // one entry
+  nation_sorted_search(page, text, 1);
+  const sort_key key{0, 1, SORT_ASCEND};
+  sort_control_block = {&key, 1, text, text, 1};
+  nation_sort_compare(0, 6);
+  sort_control_block = {};
+
+  for (const auto entry :
+       {nation_weekday_name, nation_month_name, nation_version_text, nation_error_text}) {
+    entry(1);
+  }
+  nation_yes_no_letters();
+  nation_short_version();
+
   for (Byte scan = 1; scan < 0x40; ++scan) {
     machine.keyboard.tap(scan);
     machine.keyboard.read_key();
