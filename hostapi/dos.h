@@ -108,7 +108,7 @@ inline Error error_of(const Registers& answer) {
   return answer.carry ? Error{answer.ax} : Error::none;
 }
 
-inline Result<Word> result_of(const Registers& answer, Word Registers::*value = &Registers::ax) {
+inline Result<Word> result_of(const Registers& answer, Word Registers::* value = &Registers::ax) {
   if (answer.carry) return Error{answer.ax};
   return answer.*value;
 }

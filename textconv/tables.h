@@ -68,7 +68,7 @@ struct ConversionTable {
   std::array<bool, 256> marker;
 };
 
-constexpr ConversionTable make_table(Byte Letter::*from, Byte Letter::*to) {
+constexpr ConversionTable make_table(Byte Letter::* from, Byte Letter::* to) {
   ConversionTable table{};
   for (std::size_t byte = 0; byte < 256; ++byte) table.replacement[byte] = low_byte(byte);
   for (const Letter& letter : letters) table.marker[letter.*to] = letter.*to >= ascii::end;

@@ -7,8 +7,7 @@ namespace makcen::test {
 namespace {
 
 struct PrintError : Printing {
-  void answer(
-      Verdict verdict, std::function<void()> action = [] {}) {
+  void answer(Verdict verdict, std::function<void()> action = [] {}) {
     program.set_error_block([this, verdict, action = std::move(action)](const error_record&) {
       ++errors;
       action();

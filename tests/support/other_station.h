@@ -39,7 +39,7 @@ class OtherStation {
 
  private:
   [[noreturn]] void hold_lock(const std::string& path, off_t offset, short lock_type) const {
-    struct flock lock {};
+    struct flock lock{};
     lock.l_type = lock_type;
     lock.l_start = offset;
     lock.l_len = 1;
