@@ -27,8 +27,8 @@ inline constexpr unsigned longest_copy_written = 516;  // all that older readers
 inline constexpr unsigned longest_copy_read = 518;
 inline constexpr unsigned end_of_stream = 519;  // in the place of a length
 
-constexpr std::uint64_t low_bits(std::uint64_t value, unsigned count) {
-  return value & ((std::uint64_t{1} << count) - 1);
+constexpr std::uint32_t low_bits(std::uint64_t value, unsigned count) {
+  return static_cast<std::uint32_t>(value & ((std::uint64_t{1} << count) - 1));
 }
 
 // Bits in stream order: the first is the lowest.

@@ -201,7 +201,7 @@ class Compressor {
     const unsigned low = low_distance_bits(length, dictionary_bits_);
     return length_tokens[length]
         .then(distance_code[(distance - 1) >> low])
-        .then({static_cast<std::uint32_t>(low_bits(distance - 1, low)), low});
+        .then({low_bits(distance - 1, low), low});
   }
 
   void put_literal() { put(literal_tokens[mode_][window_[at_++]]); }

@@ -13,6 +13,8 @@
 namespace makcen::platform::pc {
 namespace {
 
+static_assert(sizeof(off_t) == 8, "build with _FILE_OFFSET_BITS=64");
+
 using Status = struct stat;
 using Lock = struct flock;
 
