@@ -41,9 +41,9 @@ quietly() {
   }
 }
 
-# Builds a CMake preset into build/<preset>.
+# Builds a CMake preset into build/<preset>. Further arguments go to the configure step.
 build() {
   echo "Building in build/$1" >&2
-  quietly cmake --preset "$1"
+  quietly cmake --preset "$@"
   quietly cmake --build --preset "$1"
 }
