@@ -6,6 +6,7 @@
 #include "hostapi/runtime.h"
 #include "printdrv/control_codes.h"
 #include "printdrv/lines.h"
+#include "printdrv/ports.h"
 #include "printdrv/state.h"
 
 namespace makcen::printdrv {
@@ -57,9 +58,7 @@ Word prn_write(Bytes bytes) {
 }
 
 bool is_printer_write(const Registers& call) {
-  return dos::function_of(call) == dos::Function::write &&
-         (call.bx == dos::standard_printer ||
-          (printer_channel.on && call.bx == printer_channel.handle));
+  return dos::function_of(call) == dos::Function::write && is_printer_handle(call.bx);
 }
 
 void prn_int21_handler(Registers& call) {

@@ -4,6 +4,7 @@
 
 #include "hostapi/bios.h"
 #include "hostapi/runtime.h"
+#include "printdrv/ports.h"
 #include "printdrv/state.h"
 
 namespace makcen::printdrv {
@@ -29,15 +30,26 @@ bool printer_lost_power() {
          driver.prn_flags.has(flag::watch_power);
 }
 
-// Returns only if the byte is to be tried again. A printer that lost power has lost its downloaded
-// characters too, so there is no going on then, whatever the verdict.
+// The block's own writes do not move the interrupted one to another handle; a port detection does.
+Verdict run_error_block() {
+  const Word handle = driver.prn_out_handle;
+  const unsigned detections = driver.detections;
+  const Verdict verdict = launch_error_record(print_error_descriptor);
+  driver.prn_out_handle = driver.detections == detections ? handle : driver.detected_handle;
+  return verdict;
+}
+
+// Returns only if the byte is to be tried again. Whatever the verdict, there is no going on with a
+// printer that lost power, and with it its downloaded characters, or with the handle of a closed
+// channel, which may be a data file's by now.
 void raise_print_error() {
   const bool power_loss = printer_lost_power();
   if (power_loss) driver.prn_state.set(boot_due);
 
   const unsigned generation = driver.generation;
-  const Verdict verdict = launch_error_record(print_error_descriptor);
-  if (verdict != Verdict::retry || power_loss || driver.generation != generation) {
+  const Verdict verdict = run_error_block();
+  if (verdict != Verdict::retry || power_loss || driver.generation != generation ||
+      !is_printer_handle(driver.prn_out_handle)) {
     throw WriteGivenUp{};
   }
 }

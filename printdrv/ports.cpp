@@ -80,7 +80,8 @@ int prn_init_timer_hook(int /*unused*/) {
 
 int prn_init_detect_port(int /*unused*/) {
   const Word handle = prn_printer_handle();
-  driver.prn_out_handle = handle;
+  driver.prn_out_handle = driver.detected_handle = handle;
+  ++driver.detections;
   prn_set_raw_mode(handle);
   driver.prn_port_seen = no_port;
   prn_probe_port(handle);
@@ -91,6 +92,11 @@ int prn_init_detect_port(int /*unused*/) {
     if (moved || lost_power) driver.prn_state.set(boot_due);
   }
   return 0;
+}
+
+bool is_printer_handle(Word handle) {
+  return handle == dos::standard_printer ||
+         (printer_channel.on && handle == printer_channel.handle);
 }
 
 bool printer_is_ready() {

@@ -74,6 +74,10 @@ struct Driver {
   // Changes whenever the definition is dropped, which a write in progress must notice.
   unsigned generation = 0;
 
+  // The number of port detections and the last one's handle, which a write in progress follows.
+  unsigned detections = 0;
+  Word detected_handle = dos::standard_printer;
+
   Word prn_out_handle = dos::standard_printer;
   Word prn_port_seen = no_port;
   Word prn_last_port = 0;      // the last parallel one

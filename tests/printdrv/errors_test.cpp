@@ -108,6 +108,47 @@ TEST_F(PrintError, TheDriverKnowsWhatTheErrorBlockDidToThePrinter) {
   EXPECT_EQ(print("\2x"), "<down>B>x");
 }
 
+TEST_F(PrintError, ARetryGoesToItsOwnPrinterOrTheDetectedOneAndNeverToADataFile) {
+  const std::string data = directory.write("data", "0123456789");
+  const auto keep_log = [&] {
+    program.set_printer_to(directory / "log");
+    program.print("log\r");
+    program.set_printer_to();
+  };
+  const auto turn_to_lpt2 = [&] {
+    program.set_printer_to("LPT2");
+    setcprint({6});
+    dos::write(dos::standard_printer, bytes_of("!\r"));
+  };
+  const struct {
+    const char* channel;
+    std::function<void()> action;
+    const char* lpt1;
+    const char* lpt2;
+  } cases[] = {
+      {"", keep_log, "abcd\ref\r", ""},
+      {"", [&] { setcprint({false}), keep_log(); }, "abcd\ref\r", ""},
+      {"", turn_to_lpt2, "ab!\r", "cd\ref\r"},
+      {"LPT1", [&] { program.set_printer_to(); }, "ab", ""},
+  };
+  for (const char* buffer : {"BUFFER 0", "BUFFER 1"}) {
+    for (const auto& one : cases) {
+      SCOPED_TRACE(&one - cases);
+      dos::Handle data_file;  // gets the number that the channel had
+      answer(Verdict::retry, [&] {
+        one.action();
+        data_file = dos::Handle(dos::open(data, dos::read_write).value);
+      });
+      load(buffer);
+      program.set_printer_to(one.channel);
+      printer.fail_byte(3);
+      EXPECT_EQ(print("abcd\ref\r"), one.lpt1);
+      EXPECT_EQ(machine.printers.lpt[1].take(), one.lpt2);
+      EXPECT_EQ(read_file(data), "0123456789");
+    }
+  }
+}
+
 TEST_F(PrintError, ARunDeliversTheColumnsThatItAnnounced) {
   directory.write("F", std::string(256, '#'));
   answer(Verdict::retry, [&] { program.print("\17"); });
