@@ -103,6 +103,7 @@ struct Definition {
   Word glyph_buffer_size = 0;
   Block line_buffer;  // with BUFFER
   Word line_buffer_fill = 0;
+  Bytes line_in_print;  // has left the buffer, but is the error block's to take until it prints
 };
 
 }  // namespace makcen::printdrv

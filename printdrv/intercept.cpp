@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "hostapi/runtime.h"
 #include "printdrv/control_codes.h"
@@ -12,37 +13,42 @@
 namespace makcen::printdrv {
 namespace {
 
-// Marks the line buffer as being printed, and leaves it empty however the printing ends.
+// Marks a line from the buffer as being printed, until the printing ends in whatever way.
 class Flushing {
  public:
-  Flushing() { driver.prn_flags.set(flag::flushing); }
+  explicit Flushing(Bytes line) {
+    driver.prn_flags.set(flag::flushing);
+    definition.line_in_print = line;
+  }
   Flushing(const Flushing&) = delete;
   Flushing& operator=(const Flushing&) = delete;
   ~Flushing() {
-    if (driver.generation != generation_) return;  // the buffer is another definition's now
     driver.prn_flags.clear(flag::flushing);
-    definition.line_buffer_fill = 0;
+    definition.line_in_print = {};
   }
-
- private:
-  unsigned generation_ = driver.generation;
 };
 
-// Prints from a copy: the error block may write into the line buffer, or free it.
-bool flush_line_buffer() {
-  std::array<Byte, line_buffer_size> line;
-  std::copy_n(definition.line_buffer.get(), definition.line_buffer_fill, line.begin());
-  const Flushing flushing;
-  return prn_process_lines({line.data(), definition.line_buffer_fill});
+// Takes the bytes from start on out first: the error block may write into the buffer, or free it.
+bool flush_line_buffer(Word start) {
+  std::array<Byte, line_buffer_size> copy;
+  const std::size_t length = std::exchange(definition.line_buffer_fill, start) - std::size_t{start};
+  std::copy_n(&definition.line_buffer[start], length, copy.begin());
+  const Bytes line(copy.data(), length);
+  const Flushing flushing(line);
+  return prn_process_lines(line);
 }
 
+// What an error block leaves in the buffer waits there for the next write, or until it is full.
 void gather_lines(Bytes bytes) {
+  definition.line_in_print = {};
   Word& fill = definition.line_buffer_fill;
-  if (driver.prn_flags.has(flag::flushing)) fill = 0;
+  Word waiting = 0;
   for (const Byte byte : bytes) {
     definition.line_buffer[fill++] = byte;
-    const bool complete = prn_is_line_end(byte) || fill == line_buffer_size;
-    if (complete && !flush_line_buffer()) return;
+    const bool ended = prn_is_line_end(byte);
+    if (!ended && fill < line_buffer_size) continue;
+    if (!flush_line_buffer(ended ? waiting : 0)) return;
+    waiting = fill;
   }
 }
 

@@ -44,6 +44,11 @@ void access_flag_word() {
   _retni(signed_word(word & mask & reported));
 }
 
+Bytes take_pending() {
+  if (!definition.line_in_print.empty()) return std::exchange(definition.line_in_print, {});
+  return {definition.line_buffer.get(), std::exchange(definition.line_buffer_fill, Word{0})};
+}
+
 void run_form(Form form) {
   switch (form) {
     case Form::flag_word: return access_flag_word();
@@ -52,9 +57,7 @@ void run_form(Form form) {
     case Form::title: return post_text(definition.bytes(definition.TITL));
     case Form::ready: return _retl(printer_is_ready());
     case Form::detect_port: prn_init_detect_port(0); return _retl(driver.prn_port_seen != no_port);
-    case Form::take_pending:
-      return post_text(
-          {definition.line_buffer.get(), std::exchange(definition.line_buffer_fill, Word{0})});
+    case Form::take_pending: return post_text(take_pending());
   }
 }
 

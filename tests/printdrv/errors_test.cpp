@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "tests/support/printing.h"
 #include "tests/support/slovak.h"
@@ -106,6 +107,44 @@ TEST_F(PrintError, TheDriverKnowsWhatTheErrorBlockDidToThePrinter) {
   printer.fail_byte(8);
   EXPECT_EQ(print("abc\r"), "<boot>a<B!\r<lf>bc\r");
   EXPECT_EQ(print("\2x"), "<down>B>x");
+}
+
+TEST_F(PrintError, OnlyTheInterruptedLineLeavesTheBuffer) {
+  const std::string almost_full(383, 'x');
+  const struct {
+    std::vector<std::string> block_writes;
+    Verdict verdict;
+    std::string printed;
+    std::string waiting;
+  } cases[] = {
+      {{"ER", "ROR", "\r\n"}, Verdict::retry, "aERROR\r\nb\r\n", "cd"},
+      {{"1\r2", "3"}, Verdict::retry, "a1\rb\r\n", "23cd"},
+      {{"1", "2"}, Verdict::use_default, "a", "12"},
+      {{almost_full}, Verdict::retry, "ab\r\n" + almost_full + 'c', "d"},
+  };
+  for (const auto& one : cases) {
+    answer(one.verdict, [&] {
+      for (const std::string& bytes : one.block_writes) program.print(bytes);
+    });
+    load("BUFFER 1|LF1 10");
+    printer.fail_byte(2);
+    EXPECT_EQ(print("ab\r\ncd"), one.printed);
+    EXPECT_EQ(setcprint({7}), one.waiting);
+  }
+}
+
+TEST_F(PrintError, TheBlockCanTakeTheInterruptedLineUntilItPrints) {
+  std::string taken;
+  answer(Verdict::retry, [&] {
+    if (errors == 2) program.print("own");
+    for (int i = 0; i < 2; ++i) taken += setcprint({7}).text() + '|';
+  });
+  load("BUFFER 1");
+  for (int i = 0; i < 2; ++i) {
+    printer.fail_byte(2);
+    EXPECT_EQ(print("ab\r"), "ab\r");
+  }
+  EXPECT_EQ(taken, "ab\r||own||");
 }
 
 TEST_F(PrintError, ARetryGoesToItsOwnPrinterOrTheDetectedOneAndNeverToADataFile) {
