@@ -74,10 +74,11 @@ bool nation_synthesise_font() {
     draw_glyph(low_byte(half_font + i), *rom, upper_half.subspan(i * height, height));
   }
 
-  const bool lower_loaded = bios::load_glyphs(0, height, rom->glyphs.first(upper_half.size()));
-  const bool upper_loaded = bios::load_glyphs(half_font, height, upper_half);
+  // The exit does not undo a failed operation, so the letters go last, and only after a success.
+  const bool loaded = bios::load_glyphs(0, height, rom->glyphs.first(upper_half.size())) &&
+                      bios::load_glyphs(half_font, height, upper_half);
   bios::select_font_block_0();
-  return lower_loaded && upper_loaded;
+  return loaded;
 }
 
 // An image is a series of sections, each a height byte and 256 glyphs. The one that fits the screen

@@ -92,7 +92,9 @@ TEST(Font, ACarryFromAnyLoadIsAFailure) {
       if (call.ax == 0x1110 && --loads_left == 0) return fail(call);
       next(call);
     });
+    const std::string rom_glyph = shown(machine, 0x80);
     EXPECT_EQ(Program(machine).call("SETCPFONT", {choice}), false);
+    EXPECT_EQ(shown(machine, 0x80), rom_glyph) << "and so no letter may be left on the screen";
   }
 }
 
