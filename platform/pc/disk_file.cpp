@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace makcen::platform::pc {
@@ -21,9 +22,9 @@ using Lock = struct flock;
 constexpr std::uint32_t last_position = std::numeric_limits<std::uint32_t>::max();
 constexpr mode_t new_file_permissions = 0666;
 
-Status status_of(int descriptor) {
+std::optional<Status> status_of(int descriptor) {
   Status status{};
-  ::fstat(descriptor, &status);
+  if (::fstat(descriptor, &status) != 0) return std::nullopt;
   return status;
 }
 
@@ -43,10 +44,28 @@ dos::Error open_error(int error, const std::filesystem::path& path) {
   }
 }
 
-template <class Transfer>
-ssize_t uninterrupted(Transfer transfer) {
-  ssize_t moved = transfer();
-  while (moved < 0 && errno == EINTR) moved = transfer();
+template <class Call>
+auto uninterrupted(Call call) {
+  auto result = call();
+  while (result < 0 && errno == EINTR) result = call();
+  return result;
+}
+
+// An exclusive lock needs a descriptor that could write, so a reader asks for one as well.
+int open_descriptor(const std::string& path, Byte access, int flags) {
+  const auto open_for = [&](int mode) {
+    return uninterrupted([&] { return ::open(path.c_str(), mode | flags, new_file_permissions); });
+  };
+  const int descriptor = open_for(O_RDWR);
+  if (descriptor < 0 && errno != EISDIR && access == dos::read_only) return open_for(O_RDONLY);
+  return descriptor;
+}
+
+// A file in the place of a closed standard stream would get whatever the program prints.
+int above_standard_streams(int descriptor) {
+  if (descriptor > STDERR_FILENO) return descriptor;
+  const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+  ::close(descriptor);
   return moved;
 }
 
@@ -97,17 +116,16 @@ dos::Result<std::unique_ptr<DiskFile>> DiskFile::open(std::string_view dos_path,
   std::string path(dos_path);
   std::ranges::replace(path, '\\', '/');
 
-  // An exclusive lock needs a descriptor that could write, so a reader asks for one as well.
-  // O_NONBLOCK keeps a named pipe from hanging the call.
-  const int flags = O_CLOEXEC | O_NONBLOCK | (if_missing == IfMissing::create ? O_CREAT : 0);
-  int descriptor = ::open(path.c_str(), O_RDWR | flags, new_file_permissions);
-  if (descriptor < 0 && errno != EISDIR && access == dos::read_only) {
-    descriptor = ::open(path.c_str(), O_RDONLY | flags, new_file_permissions);
-  }
+  // O_NONBLOCK keeps a named pipe from hanging the call. A lease on the file is worth waiting for.
+  const int flags = O_CLOEXEC | (if_missing == IfMissing::create ? O_CREAT : 0);
+  int descriptor = open_descriptor(path, access, flags | O_NONBLOCK);
+  if (descriptor < 0 && errno == EWOULDBLOCK) descriptor = open_descriptor(path, access, flags);
   if (descriptor < 0) {
     const int error = errno;
     return open_error(error, path);
   }
+  descriptor = above_standard_streams(descriptor);
+  if (descriptor < 0) return dos::Error::too_many_open_files;
   return std::make_unique<DiskFile>(descriptor, access);
 }
 
@@ -117,15 +135,16 @@ DiskFile::~DiskFile() {
   ::close(descriptor_);
 }
 
-bool DiskFile::is_same_file(const DiskFile& other) const {
-  const Status mine = status_of(descriptor_);
-  const Status theirs = status_of(other.descriptor_);
-  return mine.st_dev == theirs.st_dev && mine.st_ino == theirs.st_ino;
+bool DiskFile::may_be_same_file(const DiskFile& other) const {
+  const auto mine = status_of(descriptor_);
+  const auto theirs = status_of(other.descriptor_);
+  return !mine || !theirs || (mine->st_dev == theirs->st_dev && mine->st_ino == theirs->st_ino);
 }
 
 // A special file such as /dev/null cannot be truncated, and has no size to lose.
 bool DiskFile::truncate() const {
-  return status_of(descriptor_).st_size == 0 || ::ftruncate(descriptor_, 0) == 0;
+  const auto status = status_of(descriptor_);
+  return status && (status->st_size == 0 || ::ftruncate(descriptor_, 0) == 0);
 }
 
 // A file ends where its 32-bit position does.
@@ -157,7 +176,9 @@ dos::Result<std::uint32_t> DiskFile::seek(std::uint32_t offset, dos::Origin orig
     case dos::Origin::start: return position_ = offset;
     case dos::Origin::current: return position_ += offset;
     case dos::Origin::end: {
-      const off_t size = std::min<off_t>(status_of(descriptor_).st_size, last_position);
+      const auto status = status_of(descriptor_);
+      if (!status) return dos::Error::read_fault;
+      const off_t size = std::min<off_t>(status->st_size, last_position);
       return position_ = static_cast<std::uint32_t>(size) + offset;
     }
   }

@@ -22,8 +22,8 @@ class DiskFile final : public OpenFile {
   DiskFile(int descriptor, Byte access) : descriptor_(descriptor), access_(access) {}
   ~DiskFile() override;
 
-  // True whatever names or links led to the two.
-  bool is_same_file(const DiskFile& other) const;
+  // True whatever names or links led to the two, and also when there is no telling.
+  bool may_be_same_file(const DiskFile& other) const;
   bool truncate() const;
 
   dos::Result<Word> read(MutableBytes room) override;

@@ -132,7 +132,7 @@ dos::Result<std::unique_ptr<OpenFile>> Dos::open_disk_file(std::string_view path
 bool Dos::is_open(const DiskFile& file) const {
   return std::ranges::any_of(handles_, [&](const auto& handle) {
     const auto* other = dynamic_cast<const DiskFile*>(handle.get());
-    return other && other->is_same_file(file);
+    return other && other->may_be_same_file(file);
   });
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -9,6 +12,16 @@
 #include "tests/support/files.h"
 #include "tests/support/hook.h"
 #include "tests/support/other_station.h"
+
+namespace {
+std::function<bool()> fstat_fails;
+}
+
+// Takes the place of the C library's, as no real file can be made to withhold its status.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
+extern "C" int fstat(int descriptor, struct stat* status) noexcept {
+  return fstat_fails && fstat_fails() ? -1 : fstatat(descriptor, "", status, AT_EMPTY_PATH);
+}
 
 namespace makcen::test {
 namespace {
@@ -18,6 +31,8 @@ using enum dos::LockOperation;
 using platform::pc::Printer;
 
 struct Dos : testing::Test {
+  void TearDown() override { fstat_fails = nullptr; }
+
   TempDirectory directory;
   std::string path = directory.write("data", "0123456789");
   Machine machine;
@@ -64,6 +79,49 @@ TEST_F(Dos, DoesNotCreateOverAnOpenFileByAnyName) {
   EXPECT_EQ(machine.dos.open_handles(), 1);
 }
 
+TEST_F(Dos, AFileOfUnknownStatusIsNotEmptiedAndHasNoSize) {
+  const dos::Handle open(dos::open(path, dos::deny_none).value);
+  const std::string other = directory.write("other", "old");
+  for (int failing = 1; failing <= 3; ++failing) {
+    fstat_fails = [left = failing]() mutable { return --left == 0; };
+    EXPECT_EQ(dos::create(failing < 3 ? path : other, 0).error, Error{5}) << failing;
+  }
+  fstat_fails = [] { return true; };
+  EXPECT_FALSE(dos::seek(*open, 0, dos::Origin::end));
+  EXPECT_EQ(read_file(path) + read_file(other), "0123456789old");
+}
+
+TEST_F(Dos, NoFileTakesThePlaceOfAClosedStandardStream) {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    const OtherStation station([&] {
+      close(stream);
+      const Word file = dos::open(path, dos::deny_none).value;
+      return write(stream, "x", 1) < 0 && dos::seek(file, 0, dos::Origin::end).value == 10;
+    });
+    EXPECT_TRUE(station.succeeded()) << stream;
+  }
+}
+
+TEST_F(Dos, OpeningWaitsForALeaseButNotForAPipe) {
+  ASSERT_EQ(mkfifo((directory / "pipe").c_str(), 0444), 0);
+  const OtherStation reader([&] {
+    alarm(60);
+    return become_a_user_in(directory.path()) && dos::open("pipe", dos::read_only);
+  });
+  EXPECT_TRUE(reader.succeeded());
+
+  for (const bool create : {false, true}) {
+    const OtherStation server([&] {
+      signal(SIGIO, [](int) { poll(nullptr, 0, 50), _exit(0); });
+      return fcntl(open(path.c_str(), O_RDWR), F_SETLEASE, F_WRLCK) == 0;
+    });
+    if (!server.succeeded()) GTEST_SKIP() << "this file system has no leases";
+    const auto file = create ? dos::create(path, 0) : dos::open(path, dos::deny_none);
+    EXPECT_TRUE(file) << create;
+    dos::close(file.value);
+  }
+}
+
 TEST_F(Dos, LocksAreExclusiveBetweenReadHandlesAndProcesses) {
   const Word first = dos::open(path, dos::deny_none).value;
   const Word second = dos::open(path, dos::deny_none).value;
@@ -72,13 +130,13 @@ TEST_F(Dos, LocksAreExclusiveBetweenReadHandlesAndProcesses) {
   EXPECT_EQ(dos::lock(second, lock, 100'001, 1), Error{33});
   EXPECT_EQ(dos::lock(second, unlock, 100'000, 2), Error{33});
   EXPECT_EQ(dos::lock(second, lock, 100'002, 1), Error::none);
-  EXPECT_FALSE(OtherStation(path, 100'000, F_RDLCK).got_lock());
+  EXPECT_FALSE(OtherStation(path, 100'000, F_RDLCK).succeeded());
 
   dos::close(second);
-  EXPECT_FALSE(OtherStation(path, 100'000).got_lock());
+  EXPECT_FALSE(OtherStation(path, 100'000).succeeded());
   EXPECT_EQ(dos::lock(first, unlock, 100'000, 2), Error::none);
   const OtherStation other(path, 100'000);
-  EXPECT_TRUE(other.got_lock());
+  EXPECT_TRUE(other.succeeded());
   EXPECT_EQ(dos::lock(first, lock, 100'000, 1), Error{33});
 }
 

@@ -149,10 +149,10 @@ TEST_F(Faults, TheFirstErrorEndsTheBuild) {
 TEST_F(Faults, TheSourceIsLockedWhileItIsRead) {
   write_source(numbered_keys(1), 3);
   int probes = 0;
-  program.define("PROBE", [&] { probes += !OtherStation(source, lock_byte).got_lock(); });
+  program.define("PROBE", [&] { probes += !OtherStation(source, lock_byte).succeeded(); });
   subntx({"*", "", "", "PROBE", 9});
   EXPECT_EQ(probes, 1);
-  EXPECT_TRUE(OtherStation(source, lock_byte).got_lock());
+  EXPECT_TRUE(OtherStation(source, lock_byte).succeeded());
 }
 
 TEST_F(Faults, ALockHeldElsewhereRefusesOrIsWaitedFor) {
