@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace makcen::platform::pc {
 namespace {
@@ -21,6 +23,12 @@ using Lock = struct flock;
 
 constexpr std::uint32_t last_position = std::numeric_limits<std::uint32_t>::max();
 constexpr mode_t new_file_permissions = 0666;
+
+// Stations know of one another by a shared lock that each holds on a file while it has it open, on
+// a byte far beyond DOS's reach. It is not the last one, where a lock to the end of the file ends.
+constexpr ByteRange open_mark{std::numeric_limits<off_t>::max() - 2, 1};
+constexpr ByteRange below_mark{0, open_mark.offset};
+constexpr ByteRange whole_file{0, open_mark.offset + 1};
 
 std::optional<Status> status_of(int descriptor) {
   Status status{};
@@ -70,8 +78,7 @@ int above_standard_streams(int descriptor) {
 }
 
 bool overlap(ByteRange a, ByteRange b) {
-  return a.offset < std::uint64_t{b.offset} + b.length &&
-         b.offset < std::uint64_t{a.offset} + a.length;
+  return a.offset < b.offset + b.length && b.offset < a.offset + a.length;
 }
 
 Lock make_lock(short type, ByteRange range) {
@@ -89,9 +96,21 @@ bool set_lock(int descriptor, short type, ByteRange range) {
   return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
 }
 
+// Tells a rival's lock from a file system that cannot lock.
+bool met_rival() { return errno == EAGAIN || errno == EACCES; }
+
 dos::Error lock_error() {
-  return errno == EAGAIN || errno == EACCES ? dos::Error::lock_violation
-                                            : dos::Error::sharing_buffer_full;
+  return met_rival() ? dos::Error::lock_violation : dos::Error::sharing_buffer_full;
+}
+
+// Waits while a station is truncating the file, but not for another program's lock on all of it.
+void mark_as_open(int descriptor) {
+  while (!set_lock(descriptor, F_RDLCK, open_mark) && met_rival()) {
+    Lock rival = make_lock(F_RDLCK, open_mark);
+    if (::fcntl(descriptor, F_OFD_GETLK, &rival) != 0) return;
+    if (rival.l_type != F_UNLCK && rival.l_len != whole_file.length - rival.l_start) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
 }
 
 dos::Error lock_exclusively(int descriptor, ByteRange range) {
@@ -126,12 +145,15 @@ dos::Result<std::unique_ptr<DiskFile>> DiskFile::open(std::string_view dos_path,
   }
   descriptor = above_standard_streams(descriptor);
   if (descriptor < 0) return dos::Error::too_many_open_files;
+
+  // A creator gets its mark from truncate, so that two of them do not keep each other out.
+  if (if_missing == IfMissing::fail) mark_as_open(descriptor);
   return std::make_unique<DiskFile>(descriptor, access);
 }
 
 DiskFile::~DiskFile() {
   // A forked child may still hold the description open, and with it the locks.
-  for (const ByteRange range : locks_) set_lock(descriptor_, F_UNLCK, range);
+  set_lock(descriptor_, F_UNLCK, whole_file);
   ::close(descriptor_);
 }
 
@@ -141,10 +163,16 @@ bool DiskFile::may_be_same_file(const DiskFile& other) const {
   return !mine || !theirs || (mine->st_dev == theirs->st_dev && mine->st_ino == theirs->st_ino);
 }
 
-// A special file such as /dev/null cannot be truncated, and has no size to lose.
+// The exclusive lock meets every mark and every lock of others, and then shrinks to a mark. A
+// special file such as /dev/null cannot be truncated, and has nothing to lose.
 bool DiskFile::truncate() const {
+  const bool in_use = !set_lock(descriptor_, F_WRLCK, whole_file) && met_rival();
   const auto status = status_of(descriptor_);
-  return status && (status->st_size == 0 || ::ftruncate(descriptor_, 0) == 0);
+  if (!status || (in_use && S_ISREG(status->st_mode))) return false;
+  if (status->st_size != 0 && ::ftruncate(descriptor_, 0) != 0) return false;
+  set_lock(descriptor_, F_UNLCK, below_mark);
+  set_lock(descriptor_, F_RDLCK, open_mark);
+  return true;
 }
 
 // A file ends where its 32-bit position does.

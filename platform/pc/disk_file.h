@@ -24,6 +24,9 @@ class DiskFile final : public OpenFile {
 
   // True whatever names or links led to the two, and also when there is no telling.
   bool may_be_same_file(const DiskFile& other) const;
+
+  // Fails, and leaves the file as it is, while another station has it open or any process has a
+  // lock in it. After a failure the file must be closed.
   bool truncate() const;
 
   dos::Result<Word> read(MutableBytes room) override;

@@ -10,8 +10,8 @@ namespace makcen::platform::pc {
 struct ByteRange {
   bool operator==(const ByteRange&) const = default;
 
-  std::uint32_t offset;
-  std::uint32_t length;
+  std::int64_t offset;
+  std::int64_t length;
 };
 
 class OpenFile {

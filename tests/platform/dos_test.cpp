@@ -5,9 +5,11 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <thread>
 
+#include "platform/pc/disk_file.h"
 #include "program/program.h"
 #include "tests/support/files.h"
 #include "tests/support/hook.h"
@@ -79,12 +81,56 @@ TEST_F(Dos, DoesNotCreateOverAnOpenFileByAnyName) {
   EXPECT_EQ(machine.dos.open_handles(), 1);
 }
 
+TEST_F(Dos, DoesNotCreateOverAFileThatAnotherProcessUses) {
+  const std::function<OtherStation()> users[] = {
+      [&] { return OtherStation([&] { return bool{dos::open(path, dos::deny_none)}; }); },
+      [&] { return OtherStation([&] { return bool{dos::create(path, 0)}; }); },
+      [&] { return OtherStation(path, 5, F_RDLCK); },
+      [&] { return OtherStation(path, off_t{1} << 62); },
+      [&] { return OtherStation(path, 0, F_WRLCK, 0); },
+  };
+  for (const auto& start : users) {
+    SCOPED_TRACE(&start - users);
+    OtherStation user = start();
+    ASSERT_TRUE(user.succeeded());
+    directory.write("data", "in use");
+    EXPECT_EQ(dos::create(path, 0).error, Error{5});
+    Byte bytes[8];
+    EXPECT_EQ(dos::read(*dos::Handle(dos::open(path, dos::deny_none).value), bytes).value, 6);
+
+    user.leave();
+    const dos::Handle created(dos::create(path, 0).value);
+    EXPECT_EQ(read_file(path), "");
+    EXPECT_TRUE(OtherStation(path, 5).succeeded());
+  }
+
+  const OtherStation discarder([] { return bool{dos::create("/dev/null", 0)}; });
+  EXPECT_TRUE(dos::create("/dev/null", 0));
+}
+
+TEST_F(Dos, WhoOpensAFileDuringItsCreationDoesNotSeeTheOldOne) {
+  using platform::pc::DiskFile;
+  std::future<Word> bytes_read;
+  fstat_fails = [&] {  // the creator is about to truncate
+    bytes_read = std::async(std::launch::async, [&] {
+      Byte bytes[8];
+      return DiskFile::open(path, 0, DiskFile::IfMissing::fail).value->read(bytes).value;
+    });
+    bytes_read.wait_for(std::chrono::milliseconds(50));
+    return false;
+  };
+  ASSERT_TRUE(dos::create(path, 0));
+  EXPECT_EQ(bytes_read.get(), 0);
+}
+
 TEST_F(Dos, AFileOfUnknownStatusIsNotEmptiedAndHasNoSize) {
   const dos::Handle open(dos::open(path, dos::deny_none).value);
   const std::string other = directory.write("other", "old");
   for (int failing = 1; failing <= 3; ++failing) {
-    fstat_fails = [left = failing]() mutable { return --left == 0; };
-    EXPECT_EQ(dos::create(failing < 3 ? path : other, 0).error, Error{5}) << failing;
+    for (const std::string& name : {path, other}) {
+      fstat_fails = [left = failing]() mutable { return --left == 0; };
+      EXPECT_EQ(dos::create(name, 0).error, Error{5}) << name << ' ' << failing;
+    }
   }
   fstat_fails = [] { return true; };
   EXPECT_FALSE(dos::seek(*open, 0, dos::Origin::end));

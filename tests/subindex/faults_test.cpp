@@ -155,6 +155,24 @@ TEST_F(Faults, TheSourceIsLockedWhileItIsRead) {
   EXPECT_TRUE(OtherStation(source, lock_byte).succeeded());
 }
 
+TEST_F(Faults, ATargetIsOneStationsAtATime) {
+  write_source(numbered_keys(5), 3);
+  OtherStation builder(
+      [&] { return dos::write(dos::create(target, 0).value, bytes_of("x")).value; });
+  EXPECT_EQ(subntx({"*"}), -4);
+  EXPECT_EQ(read_file(target), "x");
+  builder.leave();
+
+  // Who waits for the source's lock finds the target free.
+  std::size_t open_at_unlock = 0;
+  const Hook<Interrupt::dos> watch(machine, [&](Registers& call, Handler next) {
+    if (call.ax == 0x5C01) open_at_unlock = machine.dos.open_handles();
+    next(call);
+  });
+  EXPECT_EQ(subntx({"*"}), 5);
+  EXPECT_EQ(open_at_unlock, 1);
+}
+
 TEST_F(Faults, ALockHeldElsewhereRefusesOrIsWaitedFor) {
   write_source(numbered_keys(5), 3);
   OtherStation other(source, lock_byte);
