@@ -42,15 +42,17 @@ TEST(Collation, TheFirstDifferenceDecidesWhereverItLies) {
 
 TEST(Collation, SearchFindsThePlaceAfterEqualKeys) {
   const Program program;
-  // The entries b, č, č and d stand in the page in another order than in its table.
+  // The entries ba, čo, čo and da stand in the page in another order than in its table.
   const std::string page =
-      "\4\0\x13\0\x1C\0\x25\0\x0A\0"s + kam("........d........b........č........č");
-  const auto place = [&](std::string_view key) {
-    return nation_sorted_search(bytes_of(page).data(), kam(key).c_str(), 1);
+      "\4\0\x14\0\x1E\0\x28\0\x0A\0"s + kam("........da........ba........čo........čo");
+  const auto place = [&](std::string_view key, Word length = 1) {
+    return nation_sorted_search(bytes_of(page).data(), kam(key).c_str(), length);
   };
   EXPECT_EQ(place("0"), 0);
   EXPECT_EQ(place("c"), 1);
-  EXPECT_EQ(place("čz"), 3);
+  EXPECT_EQ(place("čá"), 3);
+  EXPECT_EQ(place("čá", 2), 1);
+  EXPECT_EQ(place("čo", 2), 3);
   EXPECT_EQ(place("z"), 4);
   EXPECT_EQ(nation_sorted_search(bytes_of("\0\0"s).data(), "a", 1), 0);
 }

@@ -30,7 +30,10 @@ TEST_F(Control, FormsAnswerInTurn) {
       {{1}, 8418},
       {{lines(R"(FONT "F"|HEIGHT 1|SIZE 1|PASS 1)"), directory.path()}, true},
       {{65537}, 8385},
+      {{"TITL"}, false},
       {{"TITL 65", nil}, true},
+      {{2}, 0},
+      {{3}, 0},
       {{1, nil}, 8384},
       {{false}, true},
       {{true}, false},
@@ -78,6 +81,33 @@ TEST_F(Control, AnotherParallelPortNeedsBoot) {
     program.print("a");
   }
   EXPECT_EQ(machine.printers.lpt[1].received, "<boot>aa");
+}
+
+TEST_F(Control, TheStatusIsThatOfTheDetectedPort) {
+  Printer& lpt2 = machine.printers.lpt[1];
+  program.set_error_block([](const error_record&) { return Verdict::use_default; });
+  program.set_printer_to("LPT2");
+  setcprint({6});
+  start_download_job();
+  lpt2.status = Printer::switched_off;
+  const auto take_boot_due = [&] {
+    const bool due = boot_due();
+    setcprint({1, 0x2000, false});
+    return due;
+  };
+
+  EXPECT_EQ(setcprint({5}), false);
+  tick(9);
+  EXPECT_TRUE(take_boot_due()) << "by the watch";
+  program.print("a");
+  EXPECT_TRUE(take_boot_due()) << "by the failed byte";
+
+  program.set_printer_to(directory / "report");
+  setcprint({6});
+  tick(9);
+  program.set_printer_to("LPT2");
+  setcprint({6});
+  EXPECT_TRUE(take_boot_due()) << "by the watch, while printing to a file";
 }
 
 TEST(StartUp, FindsThePortOfTheStandardPrinter) {

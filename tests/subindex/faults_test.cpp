@@ -107,6 +107,7 @@ TEST_F(Faults, EachFileCallMayFail) {
   write_source(keys, 3);
   int calls_to_failure = 0;
   int expected = 0;
+  bool in_part = false;  // a read or a write moves all but one byte
   const Hook<Interrupt::dos> saboteur(machine, [&](Registers& call, Handler next) {
     if (--calls_to_failure != 0) return next(call);
     switch (call.ah()) {
@@ -118,16 +119,22 @@ TEST_F(Faults, EachFileCallMayFail) {
       case 0x3E: next(call); break;
       default: break;  // without a lock the build goes on
     }
-    fail(call);
+    if (!in_part || (call.ah() != 0x3F && call.ah() != 0x40)) return fail(call);
+    --call.cx;
+    next(call);
   });
 
   int n = 0;
   do {
-    calls_to_failure = ++n;
-    expected = 24;
-    const std::int64_t result = subntx({"*"});
-    EXPECT_EQ(result, expected) << "call " << n;
-    EXPECT_TRUE(result < 0 || read_keys(read_file(target)) == keys) << "call " << n;
+    ++n;
+    for (const bool partly : {false, true}) {
+      in_part = partly;
+      calls_to_failure = n;
+      expected = 24;
+      const std::int64_t result = subntx({"*"});
+      EXPECT_EQ(result, expected) << "call " << n;
+      EXPECT_TRUE(result < 0 || read_keys(read_file(target)) == keys) << "call " << n;
+    }
   } while (calls_to_failure <= 0);
   EXPECT_GT(n, 40);
 }
@@ -176,21 +183,48 @@ TEST_F(Faults, ATargetIsOneStationsAtATime) {
 TEST_F(Faults, ALockHeldElsewhereRefusesOrIsWaitedFor) {
   write_source(numbered_keys(5), 3);
   OtherStation other(source, lock_byte);
+
+  // DOS's own retries are noted and skipped, to see what the routine does when they run out.
+  std::vector<Word> retries;
+  const Hook<Interrupt::dos> hurry(machine, [&](Registers& call, Handler next) {
+    if (call.ax == 0x5C00) {
+      retries.push_back(machine.dos.sharing_retries());
+      dos::set_sharing_retries(0, 1);
+      if (retries.size() == 6) other.leave();
+    }
+    next(call);
+  });
   EXPECT_EQ(subntx({"*"}), -7);
   EXPECT_EQ(subntx({"*", "", "", false, 0}), -7);
+  EXPECT_EQ(subntx({"*", "", "", false, 9}), -7);
   EXPECT_EQ(machine.dos.sharing_retries(), 3);
   EXPECT_FALSE(std::filesystem::exists(target));
 
-  // DOS's own 65,535 retries are skipped, to see what the routine does when they run out.
-  int rounds = 0;
-  const Hook<Interrupt::dos> hurry(machine, [&](Registers& call, Handler next) {
-    if (call.ax == 0x440B && call.dx == 0xFFFF) call.dx = 0;
-    if (call.ax == 0x5C00 && ++rounds == 3) other.leave();
-    next(call);
-  });
   EXPECT_EQ(subntx({"*", "", "", false, -1}), 5);
-  EXPECT_EQ(rounds, 3);
+  EXPECT_EQ(retries, (std::vector<Word>{3, 0, 9, 0xFFFF, 0xFFFF, 0xFFFF}));
   EXPECT_EQ(machine.dos.sharing_retries(), 3);
+}
+
+TEST_F(Faults, ASourceThatMayOnlyBeReadIsOpenedAndStillLocked) {
+  write_source(numbered_keys(5), 3);
+  std::filesystem::permissions(source, std::filesystem::perms{0444});
+  const auto reader_gets = [&](int result) {
+    const OtherStation reader([&] {
+      return become_a_user_in(directory.path()) &&
+             program.call("SUBNTX", {"source.ntx", "subset.ntx", "*"}) == result;
+    });
+    return reader.succeeded();
+  };
+  EXPECT_TRUE(reader_gets(5));
+
+  const OtherStation holder([&] {
+    return become_a_user_in(directory.path()) &&
+           dos::lock(dos::open("source.ntx", dos::deny_none).value, dos::LockOperation::lock,
+                     lock_byte, 1) == dos::Error::none;
+  });
+  ASSERT_TRUE(holder.succeeded());
+  EXPECT_TRUE(reader_gets(-7));
+  EXPECT_EQ(subntx({"*"}), -7);
 }
 
 }  // namespace

@@ -51,6 +51,7 @@ TEST_F(Selection, PrefixesAreExactInTheNationalOrder) {
   write_source(index_keys({"CESNAK", kam("ČAJ"), kam("DYŇA")}, 6), 2);
   EXPECT_EQ(selected({"D"}), kam("DYŇA  |"));
   EXPECT_EQ(selected({"A", "D"}), kam("CESNAK|DYŇA  |")) << "bounds compare as bytes";
+  EXPECT_EQ(selected({"*", "", kam("*Ň?*")}), kam("DYŇA  |"));
 
   Samples samples;
   std::vector<std::string> names;

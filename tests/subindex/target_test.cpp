@@ -98,5 +98,12 @@ TEST_F(Target, HoldsEveryKeyOnceAroundEachPageAndLevelBoundary) {
   }
 }
 
+TEST_F(Target, CountsItsKeysBeyondSixteenBits) {
+  IndexKeys keys;
+  for (std::size_t n = 1; n <= 70'000; ++n) keys.push_back({std::to_string(100'000 + n), n});
+  write_source(keys, 60);
+  EXPECT_TRUE(select({"*"}) == keys);
+}
+
 }  // namespace
 }  // namespace makcen::test

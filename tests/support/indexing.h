@@ -34,11 +34,17 @@ struct Indexing : testing::Test {
     write_source(IndexWriter(keys, keys.empty() ? 4 : keys[0].text.size(), capacity).file);
   }
 
+  static std::ptrdiff_t open_descriptors() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {});
+  }
+
   // Whatever the result, nothing may be left over and the source must be as it was.
   std::int64_t call(Arguments arguments) {
+    const auto descriptors = open_descriptors();
     const Value result = program.call("SUBNTX", std::move(arguments));
     EXPECT_EQ(program.blocks_out(), 0);
     EXPECT_EQ(machine.dos.open_handles(), 0);
+    EXPECT_EQ(open_descriptors(), descriptors);
     EXPECT_TRUE(read_file(source) == source_bytes);
     return result.integer();
   }

@@ -43,6 +43,7 @@ TEST(Conversion, StopsEarlyAndChecksNoKinds) {
       {"JQ_PREVOD", {"\x80\xFF\x80\xE6", 3}, "\xAC\xFF\x80\xE6"},
       {"JQ_PREVOD", {"\x80\0\x80"s, 1}, "C"},
       {"JQ_PREVOD", {"\x80\xE6\0a"s, 3}, "\x80\xE6"},
+      {"JQ_PREVOD", {"\x80\xE6\x80", 3}, "\x80\xE6\x80"},
       {"JQ_PREVOD", {"\x80", 257}, "C"},
       {"JQ_PREVOD", {"\x80", 5}, "\x80"},
       {"JQ_PREVOD", {"\x80", "1"}, "\x80"},
