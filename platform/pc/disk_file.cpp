@@ -96,6 +96,13 @@ bool set_lock(int descriptor, short type, ByteRange range) {
   return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
 }
 
+// A lock that stands in the way of such a one, or F_UNLCK. Nothing when there is no telling.
+std::optional<Lock> find_rival(int descriptor, short type, ByteRange range) {
+  Lock rival = make_lock(type, range);
+  if (::fcntl(descriptor, F_OFD_GETLK, &rival) != 0) return std::nullopt;
+  return rival;
+}
+
 // Tells a rival's lock from a file system that cannot lock.
 bool met_rival() { return errno == EAGAIN || errno == EACCES; }
 
@@ -106,9 +113,10 @@ dos::Error lock_error() {
 // Waits while a station is truncating the file, but not for another program's lock on all of it.
 void mark_as_open(int descriptor) {
   while (!set_lock(descriptor, F_RDLCK, open_mark) && met_rival()) {
-    Lock rival = make_lock(F_RDLCK, open_mark);
-    if (::fcntl(descriptor, F_OFD_GETLK, &rival) != 0) return;
-    if (rival.l_type != F_UNLCK && rival.l_len != whole_file.length - rival.l_start) return;
+    const auto rival = find_rival(descriptor, F_RDLCK, open_mark);
+    if (!rival) return;
+    const bool ends_at_mark = rival->l_len == whole_file.length - rival->l_start;  // a creator's
+    if (rival->l_type != F_UNLCK && !ends_at_mark) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
@@ -120,10 +128,8 @@ dos::Error lock_exclusively(int descriptor, ByteRange range) {
   // A file that may not be written takes only shared locks. Such a lock is as good as an exclusive
   // one when everybody who takes it backs off on finding company.
   if (!set_lock(descriptor, F_RDLCK, range)) return lock_error();
-  Lock rival = make_lock(F_WRLCK, range);
-  if (::fcntl(descriptor, F_OFD_GETLK, &rival) == 0 && rival.l_type == F_UNLCK) {
-    return dos::Error::none;
-  }
+  const auto rival = find_rival(descriptor, F_WRLCK, range);
+  if (rival && rival->l_type == F_UNLCK) return dos::Error::none;
   set_lock(descriptor, F_UNLCK, range);
   return dos::Error::lock_violation;
 }
