@@ -63,6 +63,15 @@ struct Header {
     store16(&bytes[unique_field], 0);
   }
 
+  // The sub-index's header without a signature or a root, which no reader takes for an index's.
+  Header unfinished() const {
+    Header copy = *this;
+    copy.describe_new_tree(no_page);
+    store16(&copy.bytes[signature_field], 0);
+    return copy;
+  }
+
+  static constexpr std::size_t signature_field = 0;
   static constexpr std::size_t root_field = 4;
   static constexpr std::size_t first_free_field = 8;
   static constexpr std::size_t item_size_field = 12;

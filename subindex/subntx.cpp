@@ -49,15 +49,19 @@ void take_parameters(Build& build) {
   if (build.range.low.starts_with('*')) build.range.low.clear();
 }
 
-// Until the tree is whole, the target has the source's header.
+// Others may read the target at any time, so its header names a root only once the tree is whole.
 void write_target(Build& build, const File& source, Header& header, const File& target) {
-  if (!target.write_page(header.bytes.data())) return build.fail(Error::cannot_write_target);
+  if (!target.write_page(header.unfinished().bytes.data())) {
+    return build.fail(Error::cannot_write_target);
+  }
 
   Builder builder(build, target, header.geometry());
   Walker(build, source, header.geometry(), builder).subntx_walk(header.root());
   if (!build.ok()) return;
 
   builder.subntx_finish();
+  if (!build.ok()) return;
+
   header.describe_new_tree(builder.root());
   if (!target.rewrite_header(header)) build.fail(Error::cannot_write_target);
 }

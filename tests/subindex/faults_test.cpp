@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/indexing.h"
@@ -101,14 +104,33 @@ TEST_F(Faults, WhateverTheSourceHoldsTheResultIsACountOrMinusThree) {
   EXPECT_LT(refused, 1400);
 }
 
-TEST_F(Faults, EachFileCallMayFail) {
+// Swaps the root with the first leaf, to a place that a target soon fills with a leaf of its own.
+std::string with_root_first(std::string file) {
+  const std::size_t root = get_number(file, 4, 4);
+  std::size_t link = 4;
+  while (get_number(file, link, 4) != 1024) {
+    const std::size_t page = get_number(file, link, 4);
+    link = page + get_number(file, page + 2, 2);
+  }
+  put_number(file, link, 4, root);
+  put_number(file, 4, 4, 1024);
+  std::swap_ranges(&file[1024], &file[2048], &file[root]);
+  return file;
+}
+
+TEST_F(Faults, EachFileCallMayFailAndNoUnfinishedTargetPassesForAnIndex) {
   constexpr Word source_handle = 5;
   const IndexKeys keys = numbered_keys(24);  // the last leaf is rewritten
-  write_source(keys, 3);
+  write_source(with_root_first(IndexWriter(keys, 4, 3).file));
+  ASSERT_EQ(subntx({"*"}), 24);
+  const std::string whole = read_file(target);
+
+  std::set<std::string> seen;  // what the target held between any two calls
   int calls_to_failure = 0;
   int expected = 0;
   bool in_part = false;  // a read or a write moves all but one byte
   const Hook<Interrupt::dos> saboteur(machine, [&](Registers& call, Handler next) {
+    seen.insert(read_file(target));
     if (--calls_to_failure != 0) return next(call);
     switch (call.ah()) {
       case 0x3D: expected = -2; break;
@@ -137,6 +159,17 @@ TEST_F(Faults, EachFileCallMayFail) {
     }
   } while (calls_to_failure <= 0);
   EXPECT_GT(n, 40);
+
+  calls_to_failure = 0;  // no more failures
+  std::string unfinished_header = whole.substr(0, 1024);
+  put_number(unfinished_header, 0, 2, 0);
+  put_number(unfinished_header, 4, 4, 0);
+  for (const std::string& held : std::exchange(seen, {})) {
+    SCOPED_TRACE(testing::Message() << "a target of " << held.size() << " bytes");
+    directory.write("source.ntx", source_bytes = held);
+    EXPECT_EQ(subntx({"*"}), held == whole ? 24 : -3);
+    EXPECT_TRUE(held == whole || unfinished_header.starts_with(held.substr(0, 1024)));
+  }
 }
 
 TEST_F(Faults, TheFirstErrorEndsTheBuild) {
